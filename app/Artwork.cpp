@@ -1,0 +1,59 @@
+#include "app/Artwork.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Artwork {
+
+namespace {
+void draw(QPainter& painter, const QString& resource, const QRect& target)
+{
+    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer svg(resource);
+        svg.render(&painter, target);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, QImage(resource));
+    }
+}
+} // namespace
+
+QImage render(const QString& resource, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, resource, image.rect());
+    return image;
+}
+
+} // namespace Artwork
+
+Picture::Picture(const QString& resource, QSize size, QWidget* parent)
+    : QWidget(parent), m_resource(resource)
+{
+    setFixedSize(size);
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Artwork::render(m_resource, size()));
+}
+
+PictureButton::PictureButton(const QString& resource, QSize size, QWidget* parent)
+    : QAbstractButton(parent), m_resource(resource)
+{
+    setFixedSize(size);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Pressed pictures sink by one pixel, as a button would.
+    const int offset = isDown() ? 1 : 0;
+    painter.drawImage(offset, offset, Artwork::render(m_resource, size()));
+}

@@ -1,0 +1,68 @@
+#include "app/FormLook.h"
+
+#include "app/GradientWidget.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace FormLook {
+
+namespace {
+class FocusWatcher : public QObject
+{
+public:
+    FocusWatcher(QLineEdit& edit, QWidget& highlight) : QObject(&edit), m_highlight(highlight)
+    {
+        edit.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_highlight.setVisible(true);
+        else if (event->type() == QEvent::FocusOut)
+            m_highlight.setVisible(false);
+        return false;
+    }
+
+private:
+    QWidget& m_highlight;
+};
+} // namespace
+
+QWidget* centredPanel(QWidget& window, QSize size)
+{
+    auto* layout = new QGridLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QWidget(&window);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setFixedSize(size);
+    layout->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
+}
+
+void applyFieldColours(QLineEdit& edit)
+{
+    edit.setStyleSheet(QStringLiteral(
+        "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 0 2px; }"
+        "QLineEdit:focus { background-color: #FFFF00; }"));
+}
+
+void highlightOnFocus(QLineEdit& edit, QWidget& highlight)
+{
+    highlight.setVisible(edit.hasFocus());
+    new FocusWatcher(edit, highlight);
+}
+
+QWidget* focusRectangle(QWidget* parent, QSize size)
+{
+    auto* rectangle = new GradientWidget(QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), parent);
+    rectangle->setBorder(QColor(0xFF, 0xFF, 0xE0), 2);
+    rectangle->setFixedSize(size);
+    rectangle->hide();
+    return rectangle;
+}
+
+} // namespace FormLook

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+
+class QLineEdit;
+class QWidget;
+
+// Shared pieces of the windows' look and focus behaviour.
+namespace FormLook {
+
+// A fixed-size panel kept in the centre of a (maximised) window.
+QWidget* centredPanel(QWidget& window, QSize size);
+
+// Edit fill alice blue with a sky-blue border, yellow while the edit has the focus.
+void applyFieldColours(QLineEdit& edit);
+
+// Shows the highlight rectangle while the edit has the focus.
+void highlightOnFocus(QLineEdit& edit, QWidget& highlight);
+
+// The yellow rectangle with a yellow-to-white border that lies just around an edit.
+QWidget* focusRectangle(QWidget* parent, QSize size);
+
+} // namespace FormLook

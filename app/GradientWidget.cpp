@@ -1,0 +1,33 @@
+#include "app/GradientWidget.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+GradientWidget::GradientWidget(QColor top, QColor bottom, QWidget* parent)
+    : QWidget(parent), m_top(top), m_bottom(bottom)
+{
+}
+
+void GradientWidget::setBorder(QColor colour, int width)
+{
+    m_border = colour;
+    m_borderWidth = width;
+    update();
+}
+
+void GradientWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, m_top);
+    gradient.setColorAt(1, m_bottom);
+    painter.fillRect(rect(), gradient);
+    if (m_borderWidth > 0) {
+        QPen pen(m_border, m_borderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const int inset = m_borderWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1 + (m_borderWidth % 2 ? 0 : 1),
+                                         -inset - 1 + (m_borderWidth % 2 ? 0 : 1)));
+    }
+}

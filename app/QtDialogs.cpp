@@ -1,0 +1,80 @@
+#include "app/QtDialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString runFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    if (!request.filters.isEmpty())
+        dialog.selectNameFilter(request.filters.first());
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtDialogs::information(QWidget* owner, const QString& text)
+{
+    showBox(owner, QMessageBox::Information, QStringLiteral("Informazione"), text,
+            QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void QtDialogs::warning(QWidget* owner, const QString& text)
+{
+    showBox(owner, QMessageBox::Warning, QStringLiteral("Attenzione"), text,
+            QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void QtDialogs::error(QWidget* owner, const QString& text)
+{
+    showBox(owner, QMessageBox::Critical, QStringLiteral("Errore"), text,
+            QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+bool QtDialogs::confirm(QWidget* owner, const QString& text)
+{
+    return showBox(owner, QMessageBox::Question, QStringLiteral("Conferma"), text,
+                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+}
+
+void QtDialogs::plain(QWidget* owner, const QString& text)
+{
+    showBox(owner, QMessageBox::NoIcon, QStringLiteral("Pellicora"), text, QMessageBox::Ok);
+}
+
+QString QtDialogs::openFileName(QWidget* owner, const FileDialogRequest& request)
+{
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::saveFileName(QWidget* owner, const FileDialogRequest& request)
+{
+    return runFileDialog(owner, request, QFileDialog::AcceptSave);
+}
+
+void QtDialogs::runModal(QDialog& dialog)
+{
+    dialog.exec();
+}

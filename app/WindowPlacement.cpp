@@ -1,0 +1,27 @@
+#include "app/WindowPlacement.h"
+
+#include "app/Screen.h"
+
+#include <QWidget>
+
+namespace WindowPlacement {
+
+void showCentred(QWidget& window, const Screen& screen)
+{
+    const QSize area = screen.size();
+    const QSize size = window.size();
+    window.move((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    window.show();
+}
+
+void showMaximised(QWidget& window)
+{
+    window.showMaximized();
+}
+
+void removeTitleBarButtons(QWidget& window)
+{
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+} // namespace WindowPlacement

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+class Screen;
+
+// How the persistent windows appear: fixed-size ones centred, the others maximised.
+namespace WindowPlacement {
+
+void showCentred(QWidget& window, const Screen& screen);
+void showMaximised(QWidget& window);
+// Title bar with the caption only: no close, minimise or maximise button.
+void removeTitleBarButtons(QWidget& window);
+
+} // namespace WindowPlacement

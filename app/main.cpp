@@ -1,0 +1,29 @@
+#include "app/AppContext.h"
+#include "app/DesktopServices.h"
+#include "app/PellicoraApplication.h"
+#include "app/QtDialogs.h"
+#include "app/WindowSet.h"
+
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    // Software rendering: the windows never depend on the graphics card.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+
+    QtDialogs dialogs;
+    PellicoraApplication application(argc, argv, dialogs);
+    application.setQuitOnLastWindowClosed(false);
+
+    DesktopShellOpen shell;
+    DesktopScreen screen;
+    AppContext context{QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
+                           QDir::separator(),
+                       dialogs, shell, screen};
+
+    WindowSet windows(context);
+    QObject::connect(&windows, &WindowSet::applicationEnded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    windows.start();
+    return application.exec();
+}

@@ -1,0 +1,88 @@
+#include "ScriptedDialogs.h"
+
+#include <QDialog>
+#include <QTest>
+
+QStringList ScriptedDialogs::messages(Kind kind) const
+{
+    QStringList texts;
+    for (const Call& call : m_calls)
+        if (call.kind == kind)
+            texts << call.text;
+    return texts;
+}
+
+bool ScriptedDialogs::scriptDone() const
+{
+    return m_confirmAnswers.isEmpty() && m_fileAnswers.isEmpty() && m_modalScripts.isEmpty();
+}
+
+void ScriptedDialogs::message(Kind kind, const QString& text)
+{
+    m_calls.append({kind, text, {}});
+    if (m_messageWatcher)
+        m_messageWatcher(m_calls.constLast());
+}
+
+void ScriptedDialogs::information(QWidget*, const QString& text)
+{
+    message(Kind::Information, text);
+}
+
+void ScriptedDialogs::warning(QWidget*, const QString& text)
+{
+    message(Kind::Warning, text);
+}
+
+void ScriptedDialogs::error(QWidget*, const QString& text)
+{
+    message(Kind::Error, text);
+}
+
+void ScriptedDialogs::plain(QWidget*, const QString& text)
+{
+    message(Kind::Plain, text);
+}
+
+bool ScriptedDialogs::confirm(QWidget*, const QString& text)
+{
+    message(Kind::Confirm, text);
+    if (m_confirmAnswers.isEmpty()) {
+        QTest::qFail("unexpected confirmation box", __FILE__, __LINE__);
+        return false;
+    }
+    return m_confirmAnswers.dequeue();
+}
+
+QString ScriptedDialogs::fileAnswer(Kind kind, const FileDialogRequest& request)
+{
+    m_calls.append({kind, request.title, request});
+    if (m_fileAnswers.isEmpty()) {
+        QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
+        return {};
+    }
+    return m_fileAnswers.dequeue();
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const FileDialogRequest& request)
+{
+    return fileAnswer(Kind::OpenFile, request);
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogRequest& request)
+{
+    return fileAnswer(Kind::SaveFile, request);
+}
+
+void ScriptedDialogs::runModal(QDialog& dialog)
+{
+    m_calls.append({Kind::Modal, QString::fromLatin1(dialog.metaObject()->className()), {}});
+    if (m_modalScripts.isEmpty()) {
+        QTest::qFail("unexpected modal window", __FILE__, __LINE__);
+        return;
+    }
+    // The dialog is shown while its script runs, as it would be on screen.
+    dialog.show();
+    m_modalScripts.dequeue()(dialog);
+    dialog.hide();
+}

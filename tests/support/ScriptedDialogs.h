@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <functional>
+
+class QDialog;
+
+// Dialogs for tests: every call is recorded; answers come from a script. A question, a file
+// dialog or a modal window the script did not expect fails the test instead of blocking it.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class Kind { Information, Warning, Error, Confirm, Plain, OpenFile, SaveFile, Modal };
+
+    struct Call
+    {
+        Kind kind;
+        QString text; // message text, or the file dialog's title, or the dialog's class name
+        FileDialogRequest request;
+    };
+
+    using ModalScript = std::function<void(QDialog&)>;
+
+    void answerConfirm(bool yes) { m_confirmAnswers.enqueue(yes); }
+    void answerFile(const QString& path) { m_fileAnswers.enqueue(path); } // empty = cancel
+    void onModal(ModalScript script) { m_modalScripts.enqueue(std::move(script)); }
+    // Called with the message text whenever a message box is shown, while it is "open".
+    void onMessage(std::function<void(const Call&)> watcher) { m_messageWatcher = std::move(watcher); }
+
+    const QList<Call>& calls() const { return m_calls; }
+    void clear() { m_calls.clear(); }
+    // The texts of the message boxes of one kind, in order.
+    QStringList messages(Kind kind) const;
+    // True when the script was used up.
+    bool scriptDone() const;
+
+    void information(QWidget* owner, const QString& text) override;
+    void warning(QWidget* owner, const QString& text) override;
+    void error(QWidget* owner, const QString& text) override;
+    bool confirm(QWidget* owner, const QString& text) override;
+    void plain(QWidget* owner, const QString& text) override;
+    QString openFileName(QWidget* owner, const FileDialogRequest& request) override;
+    QString saveFileName(QWidget* owner, const FileDialogRequest& request) override;
+    void runModal(QDialog& dialog) override;
+
+private:
+    void message(Kind kind, const QString& text);
+    QString fileAnswer(Kind kind, const FileDialogRequest& request);
+
+    QList<Call> m_calls;
+    QQueue<bool> m_confirmAnswers;
+    QQueue<QString> m_fileAnswers;
+    QQueue<ModalScript> m_modalScripts;
+    std::function<void(const Call&)> m_messageWatcher;
+};

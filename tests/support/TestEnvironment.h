@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "app/AppContext.h"
+#include "app/Screen.h"
+#include "app/ShellOpen.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class RecordingShell : public ShellOpen
+{
+public:
+    void open(const QString& command) override { opened << command; }
+    QStringList opened;
+};
+
+class FixedScreen : public Screen
+{
+public:
+    QSize size() const override { return screenSize; }
+    QSize screenSize{1920, 1080};
+};
+
+// A program folder of its own and the scripted platform services, for one test.
+struct TestEnvironment
+{
+    TestEnvironment();
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    FixedScreen screen;
+    AppContext context;
+
+    QString path(const QString& name) const { return context.dataPath(name); }
+};
+
+// The control of the given objectName; fails the test when it is missing.
+template <typename T> T* control(const QWidget& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("missing control ") + name), __FILE__, __LINE__);
+    return found;
+}
