@@ -1,7 +1,6 @@
 #include "app/WindowSet.h"
 
 #include "app/AppContext.h"
-#include "app/WindowPlacement.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
 #include "editor/TfrmAlbum.h"
@@ -32,7 +31,7 @@ WindowSet::~WindowSet()
 
 void WindowSet::start()
 {
-    WindowPlacement::showCentred(*m_password, m_context.screen);
+    m_password->present();
 }
 
 void WindowSet::endApplication()

@@ -11,6 +11,9 @@ class TfrmCreaAlbum : public QWidget
 public:
     explicit TfrmCreaAlbum(WindowSet& windows);
 
+    // Shows the window in its designed form (centred or maximised); its show handler runs.
+    void present();
+
 private:
     WindowSet& m_windows;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The context help of the windows that carry a help button.
+enum class HelpTopic {
+    Avvio,          // start window
+    CreaAlbum,      // create-album window
+    GestioneAlbum,  // open-album window and card editor
+    Esportazione,   // export window
+};
+
+namespace HelpTexts {
+QString title(HelpTopic topic);
+QString text(HelpTopic topic); // paragraphs joined by "\r\n\r\n"
+} // namespace HelpTexts

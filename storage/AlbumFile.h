@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/TScheda.h"
+
+#include <QFile>
+#include <QString>
+
+// An album file: a headerless sequence of 3548-byte TScheda records, positions from 1.
+// Opened for one operation and closed again (the destructor closes it). Every failure
+// raises IoError.
+class AlbumFile
+{
+public:
+    // open-or-create: opens the file for reading and writing, creating it empty if needed.
+    explicit AlbumFile(const QString& path);
+    ~AlbumFile();
+    AlbumFile(const AlbumFile&) = delete;
+    AlbumFile& operator=(const AlbumFile&) = delete;
+
+    // Opens an existing album for reading only; never creates or changes a file.
+    static AlbumFile openForReading(const QString& path);
+
+    qint64 size() const;
+    int count() const; // whole records only
+    bool hasPartialRecord() const;
+
+    void seek(int index);           // index counted from 0
+    void read(TScheda& buffer);     // IoError when no whole record is there
+    void write(const TScheda& buffer);
+    int position() const;           // the current index
+    void close();
+
+    // Under an exclusive lock held for the whole operation: count, write at the end, flush.
+    // Returns the new card's position (count + 1).
+    int append(const TScheda& buffer);
+    // Under the same lock: write the record at the position (from 1) and flush.
+    void overwrite(int position, const TScheda& buffer);
+
+private:
+    struct ReadOnly {};
+    AlbumFile(const QString& path, ReadOnly);
+
+    QFile m_file;
+    int m_index = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+// A card's picture. A JPEG keeps its original bytes, so storing it again never loses
+// quality or metadata; any other picture is encoded to JPEG once, when first stored.
+// Display copies are decoded only at the size they are shown, upright as EXIF says.
+// Cheap to copy: the data is shared and never changes.
+class Photo
+{
+public:
+    Photo() = default; // null
+
+    // Reads a JPEG (bytes kept) or any other picture Qt decodes (decoded now).
+    // A null Photo when the file is missing or not a picture.
+    static Photo fromFile(const QString& path);
+    static Photo fromJpegBytes(const QByteArray& jpeg); // null when not a decodable JPEG
+    static Photo fromImage(const QImage& image);
+
+    bool isNull() const { return !m_data; }
+    QSize size() const; // upright pixel size
+
+    // The picture fitted inside box with its proportions kept, decoded at reduced scale
+    // when the source is larger.
+    QImage render(QSize box) const;
+
+    // The JPEG bytes that represent this photo on disk (original or encoded once).
+    QByteArray jpegBytes() const;
+
+    // Writes jpegBytes() to path through a temporary file and a rename.
+    bool saveJpeg(const QString& path) const;
+
+    bool sameAs(const Photo& other) const { return m_data == other.m_data; }
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> m_data;
+};

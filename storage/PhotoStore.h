@@ -1,0 +1,24 @@
+#pragma once
+
+#include "storage/Photo.h"
+
+#include <QString>
+
+// Where a card's photo and attachments live, found by rule under the program folder.
+namespace PhotoStore {
+
+QString photoFolder(const QString& programFolder);
+// Album_Fotografico/<album>_Foto_<position>.jpg; album name and position are trimmed.
+QString photoPath(const QString& programFolder, const QString& albumName, const QString& position);
+// Creates the photo folder and any missing parent; false when it cannot.
+bool ensurePhotoFolder(const QString& programFolder);
+// Null when the folder or file cannot be had or read.
+Photo readPhoto(const QString& programFolder, const QString& albumName, const QString& position);
+// Replaces the photo file atomically; false on failure.
+bool writePhoto(const Photo& photo, const QString& programFolder, const QString& albumName,
+                const QString& position);
+
+QString attachmentFolder(const QString& programFolder);
+QString attachmentPath(const QString& programFolder, const QString& fileName);
+
+} // namespace PhotoStore
