@@ -13,3 +13,7 @@ void TfrmAlbum::present()
 {
     WindowPlacement::showMaximised(*this);
 }
+
+void TfrmAlbum::setAlbum(const QString&, const QString&)
+{
+}
