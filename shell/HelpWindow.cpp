@@ -1,0 +1,16 @@
+#include "shell/HelpWindow.h"
+
+#include "app/AppContext.h"
+#include "app/Dialogs.h"
+#include "shell/TfrmGuida.h"
+
+namespace HelpWindow {
+
+void open(QWidget& owner, AppContext& context, HelpTopic topic)
+{
+    TfrmGuida guida(&owner, context);
+    guida.setTopic(HelpTexts::title(topic), HelpTexts::text(topic));
+    context.dialogs.runModal(guida);
+}
+
+} // namespace HelpWindow

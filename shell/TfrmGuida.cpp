@@ -1,0 +1,65 @@
+#include "shell/TfrmGuida.h"
+
+#include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/ShellOpen.h"
+#include "shell/DialogFrame.h"
+#include "shell/LinkLabel.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmGuida"));
+    QWidget* background =
+        DialogFrame::setUp(*this, QStringLiteral(" Guida all'utilizzo del software"), {670, 572},
+                           Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    DialogFrame::centreOnScreen(*this, context.screen);
+
+    auto* panel = new QWidget(background);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setGeometry(14, 16, 642, 540);
+
+    QWidget* logoBox = DialogFrame::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
+    auto* imgLogo = new Picture(QStringLiteral(":/shell/art/guidaLogo.svg"), {587, 69}, logoBox);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->move(27, 8);
+
+    m_lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), panel);
+    m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    m_lblTitolo->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    m_lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
+    m_lblTitolo->setGeometry(8, 94, 625, 32);
+
+    m_txtGuida = new QPlainTextEdit(panel);
+    m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    m_txtGuida->setReadOnly(true);
+    m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtGuida->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    m_txtGuida->setGeometry(8, 132, 625, 350);
+
+    auto* imgPDF = new Picture(QStringLiteral(":/shell/art/imgPDF.svg"), {27, 27}, panel);
+    imgPDF->setObjectName(QStringLiteral("imgPDF"));
+    imgPDF->move(8, 497);
+    auto* lnkWeb = new LinkLabel(QStringLiteral("Visualizza guida in formato PDF"), panel);
+    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
+    lnkWeb->move(42, 497 + (27 - lnkWeb->height()) / 2);
+    lnkWeb->attachIcon(*imgPDF);
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
+
+    DialogFrame::closeButton(*this, panel, {473, 490, 161, 41});
+}
+
+void TfrmGuida::setTopic(const QString& title, const QString& text)
+{
+    m_lblTitolo->setText(title);
+    m_txtGuida->setPlainText(text);
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    // Quoted, so that a program folder with blanks in its path opens the right file.
+    m_context.shell.open(QLatin1Char('"') + m_context.dataPath(QStringLiteral("Guida.pdf")) +
+                         QLatin1Char('"'));
+}
