@@ -1,15 +1,181 @@
 #include "catalogue/TfrmApriAlbum.h"
 
 #include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/Dialogs.h"
+#include "app/FormatSettings.h"
+#include "app/TextRules.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowSet.h"
+#include "catalogue/AlbumCatalogue.h"
+#include "catalogue/AlbumNaming.h"
+#include "catalogue/CatalogueFrame.h"
+#include "editor/TfrmAlbum.h"
+#include "shell/HelpWindow.h"
+#include "shell/TfrmAvvio.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+using CatalogueFrame::art;
+using CatalogueFrame::place;
+
+namespace {
+const QString emptyList =
+    QStringLiteral("Attenzione: l'elenco non contiene nessun album fotografico.");
+const QString nothingToOpen =
+    QStringLiteral("Attenzione: selezionare dall'elenco l'album fotografico prima di premere il "
+                   "pulsante Apri archivio.");
+const QString nothingToDelete =
+    QStringLiteral("Attenzione: selezionare dall'elenco l'album fotografico da eliminare prima "
+                   "di premere il pulsante del cestino.");
+const QString confirmDeletion = QStringLiteral(
+    "Si sta per eliminare l'album fotografico selezionato. Si ricorda che il file eliminato non "
+    "potrà essere recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
+const QString deleted = QStringLiteral("L'album fotografico è stato eliminato con successo.");
+const QString notDeleted =
+    QStringLiteral("Attenzione: non è stato possibile eliminare l'album fotografico selezionato.");
+
+const QString toStart = QStringLiteral("avvio");
+const QString toEditor = QStringLiteral("album");
+} // namespace
 
 TfrmApriAlbum::TfrmApriAlbum(WindowSet& windows) : m_windows(windows)
 {
     setObjectName(QStringLiteral("TfrmApriAlbum"));
+    setWindowTitle(QStringLiteral(" Pellicora 5.0 - Apertura album fotografico"));
+    FormatSettings::apply();
+
+    QWidget* panel =
+        CatalogueFrame::build(*this, QStringLiteral("icoIstruzioniApri.svg"), QSize(576, 103));
+
+    CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 410));
+    auto* btnElimina =
+        new PictureButton(art(QStringLiteral("btnElimina.svg")), QSize(46, 45), panel);
+    place(*btnElimina, QStringLiteral("btnElimina"), QPoint(34, 157));
+    place(*new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
+          QStringLiteral("icoMano"), QPoint(96, 148));
+    auto* imgGuida = new PictureButton(QStringLiteral(":/app/art/guida.svg"), QSize(29, 28), panel);
+    place(*imgGuida, QStringLiteral("imgGuida"), QPoint(931, 170));
+
+    m_lstFiles = new QListWidget(panel);
+    m_lstFiles->setFixedSize(926, 298);
+    m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The order is ours (letters a-z folded), not the locale's: items go in already sorted.
+    m_lstFiles->setSortingEnabled(false);
+    m_lstFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_lstFiles->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; border: 3px solid #FFEBCD; }"));
+    place(*m_lstFiles, QStringLiteral("lstFiles"), QPoint(34, 210));
+
+    m_lblCreati = new QLabel(AlbumCatalogue::countText(0), panel);
+    m_lblCreati->setFont(QFont(QStringLiteral("Verdana"), 12));
+    QPalette green = m_lblCreati->palette();
+    green.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
+    m_lblCreati->setPalette(green);
+    m_lblCreati->setFixedWidth(926);
+    place(*m_lblCreati, QStringLiteral("lblCreati"), QPoint(34, 518));
+
+    auto* btnAnnulla =
+        new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58), panel);
+    place(*btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(20, 614));
+    auto* btnApri =
+        new PictureButton(art(QStringLiteral("btnApriArchivio.svg")), QSize(193, 58), panel);
+    place(*btnApri, QStringLiteral("btnApri"), QPoint(782, 614));
+    m_lblMemory = CatalogueFrame::stateField(*panel, QStringLiteral("lblMemory"));
+    m_lblFile = CatalogueFrame::stateField(*panel, QStringLiteral("lblFile"));
+
+    connect(btnApri, &PictureButton::clicked, this, &TfrmApriAlbum::btnApriClick);
+    connect(btnElimina, &PictureButton::clicked, this, &TfrmApriAlbum::btnEliminaClick);
+    connect(btnAnnulla, &PictureButton::clicked, this, &TfrmApriAlbum::close);
+    connect(imgGuida, &PictureButton::clicked, this,
+            [this] { HelpWindow::open(*this, m_windows.context(), HelpTopic::GestioneAlbum); });
 }
 
 void TfrmApriAlbum::present()
 {
     WindowPlacement::showMaximised(*this);
+}
+
+void TfrmApriAlbum::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_lblMemory->setText(toStart);
+    fillList();
+}
+
+void TfrmApriAlbum::closeEvent(QCloseEvent* event)
+{
+    if (TextRules::trimmed(m_lblMemory->text()) == toEditor) {
+        // The item's own text, untrimmed: it is the file name on disk, and a trimmed copy could
+        // name another album.
+        const QString fileName = selectedFileName();
+        m_lblFile->setText(m_windows.context().dataPath(fileName));
+        TfrmAlbum& editor = m_windows.album();
+        editor.setAlbum(TextRules::trimmed(m_lblFile->text()), AlbumNaming::albumNameOf(fileName));
+        editor.present();
+    } else {
+        m_windows.avvio().present();
+    }
+    hide();
+    event->accept();
+}
+
+void TfrmApriAlbum::btnApriClick()
+{
+    if (!hasChoice(nothingToOpen))
+        return;
+    m_lblFile->setText(m_windows.context().dataPath(selectedFileName()));
+    m_lblMemory->setText(toEditor);
+    close();
+}
+
+void TfrmApriAlbum::btnEliminaClick()
+{
+    Dialogs& dialogs = m_windows.context().dialogs;
+    if (!hasChoice(nothingToDelete) || !dialogs.confirm(this, confirmDeletion))
+        return;
+    // Only the album file goes; its photos and attachments stay on disk.
+    m_lblFile->setText(m_windows.context().dataPath(selectedFileName()));
+    if (QFile::remove(TextRules::trimmed(m_lblFile->text())))
+        dialogs.information(this, deleted);
+    else
+        dialogs.warning(this, notDeleted);
+    m_lblMemory->setText(toStart);
+    m_lblFile->clear();
+    fillList();
+}
+
+void TfrmApriAlbum::fillList()
+{
+    m_lstFiles->clear();
+    const QFont itemFont(QStringLiteral("Courier New"), 14);
+    for (const QString& file : AlbumCatalogue::albumFiles(m_windows.context().programFolder)) {
+        auto* item = new QListWidgetItem(file, m_lstFiles);
+        item->setFont(itemFont);
+        item->setForeground(Qt::black);
+    }
+    m_lblCreati->setText(AlbumCatalogue::countText(m_lstFiles->count()));
+}
+
+bool TfrmApriAlbum::hasChoice(const QString& noSelectionWarning)
+{
+    Dialogs& dialogs = m_windows.context().dialogs;
+    if (m_lstFiles->count() == 0) {
+        dialogs.warning(this, emptyList);
+        return false;
+    }
+    if (m_lstFiles->selectedItems().isEmpty()) {
+        dialogs.warning(this, noSelectionWarning);
+        return false;
+    }
+    return true;
+}
+
+QString TfrmApriAlbum::selectedFileName() const
+{
+    const QList<QListWidgetItem*> selected = m_lstFiles->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }

@@ -1,0 +1,63 @@
+#include "catalogue/CatalogueFrame.h"
+
+#include "app/Artwork.h"
+#include "app/FormLook.h"
+#include "app/GradientWidget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace CatalogueFrame {
+
+namespace {
+const QColor steelBlue(0x46, 0x82, 0xB4);
+const QColor white(Qt::white);
+} // namespace
+
+QWidget* build(QWidget& window, const QString& instructions, QSize instructionsSize)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* background = new GradientWidget(QColor(0x42, 0x7A, 0xA8), white, &window);
+    layout->addWidget(background);
+
+    QWidget* panel = FormLook::centredPanel(*background, PanelSize);
+    auto* backdrop = new GradientWidget(steelBlue, steelBlue, panel);
+    backdrop->setBorder(white, 2);
+    backdrop->setGeometry(QRect(QPoint(0, 0), PanelSize));
+
+    whiteBox(*panel, QRect(10, 10, 975, 125));
+    place(*new Picture(art(QStringLiteral("icoIcona04.svg")), QSize(64, 64), panel),
+          QStringLiteral("icoIcona04"), QPoint(30, 40));
+    place(*new Picture(art(instructions), instructionsSize, panel), QStringLiteral("icoIstruzioni"),
+          QPoint(110, 20));
+    return panel;
+}
+
+void whiteBox(QWidget& panel, const QRect& geometry)
+{
+    auto* box = new GradientWidget(white, white, &panel);
+    box->setBorder(steelBlue.lighter(150), 1);
+    box->setGeometry(geometry);
+}
+
+void place(QWidget& control, const QString& name, QPoint position)
+{
+    control.setObjectName(name);
+    control.move(position);
+}
+
+QLabel* stateField(QWidget& panel, const QString& name)
+{
+    auto* label = new QLabel(&panel);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+QString art(const QString& file)
+{
+    return QStringLiteral(":/catalogue/art/") + file;
+}
+
+} // namespace CatalogueFrame
