@@ -1,9 +1,17 @@
 #pragma once
 
+#include "editor/AlbumAccess.h"
+#include "editor/AlbumLayout.h"
+#include "editor/CardForm.h"
+#include "storage/TScheda.h"
+
 #include <QWidget>
+#include <functional>
 
 class WindowSet;
+struct AppContext;
 
+// The card editor: one card of the open album at a time, with its photo.
 class TfrmAlbum : public QWidget
 {
     Q_OBJECT
@@ -18,6 +26,48 @@ public:
     // go into `lblFile` and `lblNome`.
     void setAlbum(const QString& filePath, const QString& albumName);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    AppContext& context() const;
+    void onClick(const char* name, std::function<void()> handler);
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void browse(AlbumAccess::Move move);
+
+    void btnCaricaFotoClick();
+    void btnSalvaFotoClick();
+    void btnZoomFotoClick();
+
+    // Windows opened from the editor that are not part of it yet.
+    void openFindWindow();
+    void openAttachFilesWindow();
+    void openPrintPreview();
+    void openCardPrint();
+    void openExportWindow();
+    void openSlideshow();
+    void openDateImport();
+
+    bool txtDataKeyDown(const QKeyEvent& key);
+    void subPulisciScheda();
+    void subMostraScheda(int position);
+    void subApriFoto();
+    void subSalvaFoto();
+    void showPlaceholder();
+    void reportAccessError();
+
+    QString albumPath() const;
+    QString albumName() const;
+    QString position() const;
+    CardTexts screenTexts() const;
+    QLineEdit* edit(SchedaField field) const;
+
     WindowSet& m_windows;
+    AlbumWidgets m_ui;
+    TScheda m_scheda; // the card buffer: reads and saves go through it, it is never cleared
 };

@@ -1,0 +1,227 @@
+#include "editor/AlbumLayout.h"
+
+#include "app/Artwork.h"
+#include "app/FormLook.h"
+#include "app/GradientWidget.h"
+#include "editor/CardForm.h"
+#include "editor/PhotoView.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace AlbumLayout {
+
+namespace {
+const QColor background(0x42, 0x7A, 0xA8);
+const QColor lightBlue(0xE0, 0xE9, 0xF1);
+const QColor darkBlue(0x30, 0x30, 0xDD);
+
+struct Command
+{
+    const char* name;
+    QRect geometry;
+    const char* statusText; // UTF-8
+};
+
+// Icons are 37 x 39, centred in the white command bar rectangles (y 16, 57 high).
+constexpr int iconTop = 25;
+constexpr QSize icon(37, 39);
+
+const Command commands[] = {
+    {"cmdNuovo",
+     {{24, iconTop}, icon},
+     "Prepara la schermata per l'inserimento di una nuova scheda."},
+    {"cmdDuplica",
+     {{64, iconTop}, icon},
+     "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", {{104, iconTop}, icon}, "Salva la scheda in archivio."},
+    {"cmdTrova", {{144, iconTop}, icon}, "Trova una scheda in archivio."},
+    {"cmdFile", {{184, iconTop}, icon}, "Allega file alla scheda."},
+    {"cmdAnteprima", {238, 28, 148, 32}, "Visualizza l'anteprima di stampa della scheda."},
+    {"cmdStampa", {405, 28, 148, 32}, "Stampa la scheda."},
+    {"cmdPrimo", {{572, iconTop}, icon}, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", {{614, iconTop}, icon}, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", {{700, iconTop}, icon}, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", {{742, iconTop}, icon}, "Visualizza l'ultima scheda in archivio."},
+    {"cmdEsporta",
+     {{797, iconTop}, icon},
+     "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdSlideshow", {{837, iconTop}, icon}, "Esegui lo slide show dell'album fotografico."},
+    {"cmdGuida", {{894, iconTop}, icon}, "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", {{936, iconTop}, icon}, "Esci da questa schermata di lavoro."},
+    {"btnCaricaFoto", {38, 534, 157, 40}, "Carica una foto esistente."},
+    {"btnSalvaFoto", {204, 534, 42, 40}, "Salva la foto su disco."},
+    {"btnCancFoto", {254, 534, 42, 40}, "Cancella la foto."},
+    {"btnZoomFoto", {304, 534, 42, 40}, "Visualizza la foto nelle sue dimensioni reali."},
+};
+
+// Background rectangles: the status line goes blank over them.
+struct Shape
+{
+    const char* name;
+    QRect geometry;
+    QColor fill;
+};
+
+const Shape commandGroups[] = {
+    {"shpNuovo", {16, 16, 210, 57}, Qt::white},      {"shpStampa", {231, 16, 162, 57}, Qt::white},
+    {"shpAnteprima", {398, 16, 162, 57}, Qt::white}, {"shpRecord", {565, 16, 219, 57}, Qt::white},
+    {"shpRiepiloghi", {789, 16, 92, 57}, Qt::white}, {"shpEsci", {886, 16, 92, 57}, Qt::white},
+};
+
+const Shape cardArea[] = {
+    {"shpSezione01", {16, 80, 962, 554}, QColor(0xC8, 0xD6, 0xE3)},
+    {"shpSfondo", {24, 88, 946, 538}, Qt::white},
+    {"shpFoto", {30, 94, 630, 428}, lightBlue},
+};
+
+// Rendered once and shared: saving it for several cards writes the same JPEG bytes.
+Photo placeholder()
+{
+    QImage image(614, 410, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(
+        0, 0, Artwork::render(QStringLiteral(":/editor/art/placeholder.svg"), image.size()));
+    painter.end();
+    return Photo::fromImage(image);
+}
+
+QString artwork(const char* name)
+{
+    return QStringLiteral(":/editor/art/") + QLatin1String(name) + QStringLiteral(".svg");
+}
+
+template <typename T> T* named(T* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+GradientWidget* shape(QWidget* panel, const Shape& shape)
+{
+    return named(new GradientWidget(shape.fill, shape.fill, panel), shape.name, shape.geometry);
+}
+
+QLabel* hiddenLabel(QWidget* panel, const char* name)
+{
+    auto* label = named(new QLabel(panel), name, {});
+    label->hide();
+    return label;
+}
+
+QLabel* textLabel(QWidget* panel, const char* name, const QRect& geometry, const QFont& font,
+                  const QColor& colour)
+{
+    auto* label = named(new QLabel(panel), name, geometry);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+} // namespace
+
+AlbumWidgets build(QWidget& window)
+{
+    AlbumWidgets w;
+
+    auto* windowLayout = new QVBoxLayout(&window);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* windowBackground = new GradientWidget(background, Qt::white, &window);
+    windowLayout->addWidget(windowBackground);
+    QWidget* panel = FormLook::centredPanel(*windowBackground, QSize(996, 692));
+    w.statusTexts.insert(windowBackground, QString());
+    w.statusTexts.insert(panel, QString());
+
+    auto* container =
+        named(new GradientWidget(background, Qt::white, panel), "shpContainer", {8, 8, 978, 675});
+    container->setBorder(Qt::white);
+    w.statusTexts.insert(container, QString());
+
+    for (const Shape& group : commandGroups)
+        w.statusTexts.insert(shape(panel, group), QString());
+    for (const Shape& area : cardArea)
+        w.statusTexts.insert(shape(panel, area), QString());
+
+    w.imgFoto = named(new PhotoView(panel), "imgFoto", {38, 102, 614, 410});
+    w.statusTexts.insert(w.imgFoto, QString());
+    w.imgBianco = named(new PhotoView(panel), "imgBianco", {38, 102, 614, 410});
+    w.imgBianco->hide();
+    w.imgBianco->setPhoto(placeholder());
+
+    w.statusTexts.insert(shape(panel, {"bkgPulsantiFoto", {30, 526, 324, 56}, lightBlue}),
+                         QString());
+    for (const Command& command : commands) {
+        auto* button = new PictureButton(artwork(command.name), command.geometry.size(), panel);
+        named(button, command.name, command.geometry);
+        w.statusTexts.insert(button, QString::fromUtf8(command.statusText));
+    }
+
+    shape(panel, {"bkgNome", {666, 94, 298, 32}, darkBlue});
+    QFont nameFont(QStringLiteral("Verdana"), 10, QFont::Bold);
+    w.lblNome = textLabel(panel, "lblNome", {670, 94, 290, 32}, nameFont, Qt::white);
+    w.lblNome->setAlignment(Qt::AlignCenter);
+    w.lblNome->setText(QStringLiteral("Nome album fotografico"));
+    named(new GradientWidget(QColor(0x46, 0x82, 0xB4), Qt::white, panel), "linSepara",
+          {666, 132, 298, 6});
+
+    const QFont captionFont(QStringLiteral("Verdana"), 8);
+    const QFont editFont(QStringLiteral("Verdana"), 12, QFont::Bold);
+    QLineEdit* previous = nullptr;
+    for (std::size_t i = 0; i < CardForm::edits().size(); ++i) {
+        const CardForm::Edit& field = CardForm::edits()[i];
+        if (field.field == SchedaField::Note) {
+            named(new Picture(artwork(field.captionName), QSize(50, 22), panel), field.captionName,
+                  {30, 596, 50, 22});
+        } else {
+            auto* caption = textLabel(
+                panel, field.captionName,
+                {field.geometry.topLeft() - QPoint(0, 18), QSize(field.geometry.width(), 16)},
+                captionFont, Qt::black);
+            caption->setText(QString::fromUtf8(field.caption));
+        }
+        auto* edit = named(new QLineEdit(panel), field.name, field.geometry);
+        edit->setFont(editFont);
+        edit->setMaxLength(TScheda::layoutOf(field.field).maxBytes);
+        FormLook::applyFieldColours(*edit);
+        if (field.field == SchedaField::Data) {
+            // Filled by the calendar or from the card, never by typing.
+            edit->setReadOnly(true);
+            edit->setAlignment(Qt::AlignCenter);
+            w.statusTexts.insert(edit, QStringLiteral("Fai clic su questo campo e premi un tasto "
+                                                      "qualsiasi per importare una data dal "
+                                                      "calendario."));
+        }
+        if (previous)
+            QWidget::setTabOrder(previous, edit);
+        previous = edit;
+        w.edits[i] = edit;
+    }
+
+    shape(panel, {"shpInfo", {16, 642, 962, 32}, darkBlue});
+    w.panInfo = textLabel(panel, "panInfo", {22, 647, 950, 22}, QFont(QStringLiteral("Tahoma"), 12),
+                          Qt::white);
+
+    w.lblPosizione = textLabel(panel, "lblPosizione", {650, 34, 50, 24},
+                               QFont(QStringLiteral("Verdana"), 10, QFont::Bold), Qt::black);
+    w.lblPosizione->setAlignment(Qt::AlignCenter);
+
+    w.lblFile = hiddenLabel(panel, "lblFile");
+    for (std::size_t i = 0; i < CardForm::attachmentLabels().size(); ++i)
+        w.attachments[i] = hiddenLabel(panel, CardForm::attachmentLabels()[i].name);
+
+    // Parks the keyboard focus while the card is read from the screen: it must be able to
+    // hold the focus, so it is kept out of sight by its size rather than hidden.
+    w.btnFocus = named(new QPushButton(panel), "btnFocus", {0, 0, 0, 0});
+    w.btnFocus->setFocusPolicy(Qt::NoFocus);
+
+    return w;
+}
+
+} // namespace AlbumLayout

@@ -1,0 +1,86 @@
+#include "editor/CardForm.h"
+
+#include "app/TextRules.h"
+
+namespace CardForm {
+
+const std::array<Edit, 12>& edits()
+{
+    static const std::array<Edit, 12> table{{
+        {SchedaField::Titolo, "txtTitolo", "lblCampo001", "Titolo foto:", {666, 164, 298, 22}},
+        {SchedaField::Descrizione,
+         "txtDescrizione",
+         "lblCampo002",
+         "Descrizione:",
+         {666, 212, 298, 22}},
+        {SchedaField::Data, "txtData", "lblCampo003", "Data scatto:", {666, 260, 120, 22}},
+        {SchedaField::Fotocamera,
+         "txtFotocamera",
+         "lblCampo014",
+         "Fotocamera:",
+         {794, 260, 170, 22}},
+        {SchedaField::Location, "txtLocation", "lblCampo013", "Location:", {666, 308, 298, 22}},
+        {SchedaField::Fotografo, "txtFotografo", "lblCampo004", "Fotografo:", {666, 356, 298, 22}},
+        {SchedaField::Accessori,
+         "txtAccessori",
+         "lblCampo007",
+         "Destinatari:",
+         {666, 404, 298, 22}},
+        {SchedaField::Fotoritocco,
+         "txtFotoritocco",
+         "lblCampo005",
+         "Fotoritocco:",
+         {666, 452, 298, 22}},
+        {SchedaField::Abiti, "txtAbiti", "lblCampo006", "Genere fotografico:", {666, 500, 298, 22}},
+        {SchedaField::Trucco, "txtTrucco", "lblCampo008", "Pubblicazioni:", {364, 548, 293, 22}},
+        {SchedaField::Giudizio, "txtGiudizio", "lblCampo009", "Giudizio:", {666, 548, 298, 22}},
+        // The note's caption is a picture, not a label.
+        {SchedaField::Note, "txtNote", "titNote", "Note:", {86, 596, 878, 22}},
+    }};
+    return table;
+}
+
+const std::array<Label, 6>& attachmentLabels()
+{
+    static const std::array<Label, 6> table{{
+        {SchedaField::File01, "lblFile01"},
+        {SchedaField::File02, "lblFile02"},
+        {SchedaField::File03, "lblFile03"},
+        {SchedaField::Desc01, "lblDesc01"},
+        {SchedaField::Desc02, "lblDesc02"},
+        {SchedaField::Desc03, "lblDesc03"},
+    }};
+    return table;
+}
+
+void fill(TScheda& record, const CardTexts& texts)
+{
+    for (const SchedaFieldLayout& field : TScheda::layout())
+        record.setText(field.field, at(texts, field.field));
+}
+
+CardTexts texts(const TScheda& record)
+{
+    CardTexts result;
+    for (const SchedaFieldLayout& field : TScheda::layout())
+        at(result, field.field) = record.text(field.field);
+    return result;
+}
+
+std::optional<Mandatory> firstMissing(const CardTexts& texts)
+{
+    static const std::array<Mandatory, 3> mandatory{{
+        {SchedaField::Titolo,
+         "Attenzione: per salvare la scheda è necessario indicare il titolo della foto."},
+        {SchedaField::Data,
+         "Attenzione: per salvare la scheda è necessario indicare la data della foto."},
+        {SchedaField::Location,
+         "Attenzione: per salvare la scheda è necessario indicare la location della foto."},
+    }};
+    for (const Mandatory& entry : mandatory)
+        if (TextRules::trimmed(at(texts, entry.field)).isEmpty())
+            return entry;
+    return std::nullopt;
+}
+
+} // namespace CardForm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "storage/TScheda.h"
+
+#include <QRect>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The card as the editor holds it: one text per record field, indexed by SchedaField.
+using CardTexts = std::array<QString, TScheda::FieldCount>;
+
+// The card editor's form: which control carries which record field, and the rules that
+// need no window (filling the record, the mandatory fields).
+namespace CardForm {
+
+// One of the twelve edits, listed in tab order. Return moves to the next one in this order,
+// from the last back to the first.
+struct Edit
+{
+    SchedaField field;
+    const char* name;        // objectName of the edit
+    const char* captionName; // objectName of its caption
+    const char* caption;
+    QRect geometry; // inside the editor's panel
+};
+const std::array<Edit, 12>& edits();
+
+// The hidden labels that carry the card's attachments.
+struct Label
+{
+    SchedaField field;
+    const char* name;
+};
+const std::array<Label, 6>& attachmentLabels();
+
+inline QString& at(CardTexts& texts, SchedaField field)
+{
+    return texts[static_cast<int>(field)];
+}
+inline const QString& at(const CardTexts& texts, SchedaField field)
+{
+    return texts[static_cast<int>(field)];
+}
+
+// Encodes the texts into the record field by field, in record order. The bytes after each
+// text keep what the buffer held before.
+void fill(TScheda& record, const CardTexts& texts);
+// The decoded, trimmed texts of the record.
+CardTexts texts(const TScheda& record);
+
+// A field that a card cannot be saved without, and the warning that asks for it.
+struct Mandatory
+{
+    SchedaField field;
+    const char* warning; // UTF-8
+};
+// The first of title, date and location that is empty or holds only blanks.
+std::optional<Mandatory> firstMissing(const CardTexts& texts);
+
+} // namespace CardForm

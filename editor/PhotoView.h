@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storage/Photo.h"
+
+#include <QImage>
+#include <QWidget>
+
+// An image view that shows a Photo fitted inside itself with its proportions kept, centred.
+// The picture is decoded only at the size shown, once per photo and size.
+class PhotoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoView(QWidget* parent = nullptr);
+
+    void setPhoto(const Photo& photo);
+    const Photo& photo() const { return m_photo; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Photo m_photo;
+    QImage m_rendered; // m_photo decoded for a box of m_renderedBox
+    QSize m_renderedBox;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class Photo;
+class PhotoView;
+class Screen;
+
+// The card's photo as large as the screen allows; a click on it closes the window.
+class TfrmZoom : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmZoom(QWidget* owner, const Screen& screen, const Photo& photo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_panel = nullptr;
+};
