@@ -1,0 +1,302 @@
+#include "CatalogueTesting.h"
+#include "app/WindowSet.h"
+#include "catalogue/TfrmCreaAlbum.h"
+#include "shell/HelpTexts.h"
+#include "shell/TfrmAvvio.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+using CatalogueTesting::entries;
+using CatalogueTesting::writeFile;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+const QString blankName = QStringLiteral(
+    "Attenzione: per creare il nuovo archivio è necessario indicare il nome del nuovo album "
+    "fotografico.");
+const QString nameInUse = QStringLiteral(
+    "Attenzione: il nome dell'album fotografico indicato è già stato utilizzato in "
+    "precedenza.\r\n\r\nInserire un nome diverso oppure, se si desidera aprire un album "
+    "fotografico già creato, premere il pulsante Apri album fotografico esistente.");
+const QString created = QStringLiteral(
+    "Il file di archivio relativo al nuovo album fotografico è stato creato con "
+    "successo.\r\n\r\nE' ora possibile visualizzarlo nell'elenco degli album fotografici "
+    "esistenti.");
+const QString unsafeName = QStringLiteral(
+    "Attenzione: il nome dell'album fotografico non può contenere i caratteri / e \\, "
+    "caratteri di controllo, né essere \".\" o \"..\".");
+const QString nameTooLong = QStringLiteral(
+    "Attenzione: il nome dell'album fotografico indicato è troppo lungo. Inserire un nome più "
+    "breve.");
+} // namespace
+
+class TestTfrmCreaAlbum : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<WindowSet> m_windows;
+
+    // The program folder sits one level down, so a file that escapes it would show.
+    QString programFolder() const { return m_env->folder.path() + "/Pellicora/"; }
+    TfrmCreaAlbum& window() const { return m_windows->creaAlbum(); }
+    QLineEdit* txtFile() const { return control<QLineEdit>(window(), "txtFile"); }
+    void click(const char* name) const
+    {
+        QTest::mouseClick(control<QAbstractButton>(window(), name), Qt::LeftButton);
+    }
+    // The create window showing, as the start window leaves it.
+    void openWindow()
+    {
+        m_windows->creaAlbum().present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    // Key presses carrying the characters, as the keyboard sends them (Latin-1 included).
+    void typeKeys(const QString& text) const
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, txtFile(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+    void create(const QString& name)
+    {
+        txtFile()->setText(name);
+        click("btnApplica");
+    }
+    void expectStillOpen(const QString& name)
+    {
+        QVERIFY(window().isVisible());
+        QVERIFY(!m_windows->avvio().isVisible());
+        QCOMPARE(txtFile()->text(), name);
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_env->context.programFolder = programFolder();
+        QVERIFY(QDir().mkpath(programFolder()));
+        m_windows = std::make_unique<WindowSet>(m_env->context);
+    }
+    void cleanup()
+    {
+        CatalogueTesting::hideAllWindows();
+        QCOMPARE(CatalogueTesting::visibleWindows(), QStringList());
+        m_windows.reset();
+        m_env.reset();
+    }
+
+    void look()
+    {
+        openWindow();
+        QCOMPARE(window().windowTitle(), " Pellicora 5.0 - Creazione album fotografico");
+        QVERIFY(window().isMaximized());
+        QCOMPARE(txtFile()->size(), QSize(742, 34));
+        QCOMPARE(txtFile()->maxLength(), 250);
+        QVERIFY(txtFile()->font().bold());
+        QVERIFY(!control<QLabel>(window(), "lblFile")->isVisible());
+        for (const char* name : {"icoIcona04", "icoIstruzioni", "icoMano", "bkgFile", "icoDonna",
+                                 "imgGuida", "btnAnnulla", "btnApplica"})
+            QVERIFY2(control<QWidget>(window(), name)->isVisible(), name);
+    }
+
+    void blankNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks and controls") << " \t  ";
+    }
+    void blankNameIsRefused()
+    {
+        QFETCH(QString, typed);
+        openWindow();
+        create(typed);
+        QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{blankName});
+        QCOMPARE(m_env->dialogs.calls().size(), 1);
+        QCOMPARE(entries(programFolder()), QStringList());
+        QCOMPARE(control<QLabel>(window(), "lblFile")->text(), QString());
+        QCOMPARE(window().focusWidget(), txtFile());
+        expectStillOpen(typed);
+    }
+
+    void createOrRefuse_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("createdFile"); // empty: refused as in use
+        QTest::newRow("trimmed") << QStringList() << "  Vacanze \t"
+                                 << "Vacanze.alb";
+        QTest::newRow("vertical bar pasted") << QStringList() << "A|B"
+                                             << "A|B.alb";
+        QTest::newRow("letter case differs") << QStringList{"Vacanze.alb"} << "vacanze"
+                                             << "vacanze.alb";
+        QTest::newRow("in use") << QStringList{"Vacanze.alb"} << " Vacanze "
+                                << "";
+        QTest::newRow("in use, extension case") << QStringList{"Mare.ALB"} << "Mare"
+                                                << "";
+    }
+    void createOrRefuse()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, typed);
+        QFETCH(QString, createdFile);
+        const QByteArray cards(3 * 3548, '\x07');
+        for (const QString& file : existing)
+            QVERIFY(writeFile(programFolder() + file, cards));
+        openWindow();
+        create(typed);
+
+        if (createdFile.isEmpty()) {
+            QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{nameInUse});
+            QCOMPARE(m_env->dialogs.calls().size(), 1);
+            QCOMPARE(entries(programFolder()), existing);
+            QCOMPARE(CatalogueTesting::readFile(programFolder() + existing.first()), cards);
+            expectStillOpen(typed);
+            return;
+        }
+        const QString path = programFolder() + createdFile;
+        QCOMPARE(m_env->dialogs.messages(Kind::Information), QStringList{created});
+        QCOMPARE(m_env->dialogs.calls().size(), 1);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QCOMPARE(control<QLabel>(window(), "lblFile")->text(), path);
+        for (const QString& file : existing)
+            QCOMPARE(CatalogueTesting::readFile(programFolder() + file), cards);
+        QVERIFY(!window().isVisible());
+        QVERIFY(m_windows->avvio().isVisible());
+    }
+
+    void unsafeNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("into a sub-folder") << "sotto/album" << unsafeName;
+        QTest::newRow("out of the folder") << "../fuori" << unsafeName;
+        QTest::newRow("reverse solidus") << "..\\fuori" << unsafeName;
+        QTest::newRow("dot") << "." << unsafeName;
+        QTest::newRow("dot dot") << ".." << unsafeName;
+        QTest::newRow("control character") << "a\x1b"
+                                              "b"
+                                           << unsafeName;
+        QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3) << unsafeName;
+        QTest::newRow("too long for the file system") << QString(200, u'\u00e8') << nameTooLong;
+    }
+    void unsafeNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, warning);
+        QVERIFY(QDir().mkpath(programFolder() + "sotto"));
+        const QStringList around = entries(m_env->folder.path());
+        openWindow();
+        create(name); // pasted: the field does not filter it
+        QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{warning});
+        QCOMPARE(m_env->dialogs.calls().size(), 1);
+        QCOMPARE(entries(programFolder()), QStringList{"sotto"});
+        QCOMPARE(entries(programFolder() + "sotto"), QStringList());
+        QCOMPARE(entries(m_env->folder.path()), around);
+        QCOMPARE(window().focusWidget(), txtFile());
+        expectStillOpen(name);
+    }
+
+    void creationFailureReachesErrorReport()
+    {
+        // The program folder has gone: the file cannot be created.
+        QVERIFY(QDir(programFolder()).removeRecursively());
+        openWindow();
+        create("Vacanze");
+        QCOMPARE(m_env->dialogs.messages(Kind::Information), QStringList());
+        QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList());
+        const QStringList errors = m_env->dialogs.messages(Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith("Attenzione: ") &&
+                     errors.first().contains(programFolder() + "Vacanze.alb"),
+                 qPrintable(errors.first()));
+        expectStillOpen("Vacanze");
+    }
+
+    void typedCharactersSwallowed()
+    {
+        openWindow();
+        typeKeys(QString::fromUtf16(u"a\"*/:<>?\\\u00b0\u00c7\u00d1\u00e7\u00f1|b"));
+        QCOMPARE(txtFile()->text(), "a|b");
+        // Characters composed through an input method are typed as well.
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf16(u"\u00e7e\u00f1"));
+        QApplication::sendEvent(txtFile(), &composed);
+        QCOMPARE(txtFile()->text(), "a|be");
+        QTest::keyClick(txtFile(), Qt::Key_Return);
+        QCOMPARE(m_env->dialogs.calls().size(), 0);
+        expectStillOpen("a|be");
+    }
+
+    void nameLimitedTo250Characters()
+    {
+        openWindow();
+        typeKeys(QString(260, u'x'));
+        QCOMPARE(txtFile()->text(), QString(250, u'x'));
+        click("btnApplica");
+        QCOMPARE(m_env->dialogs.messages(Kind::Information), QStringList{created});
+        QCOMPARE(entries(programFolder()), QStringList{QString(250, u'x') + ".alb"});
+    }
+
+    void closingReturnsToStart_data()
+    {
+        QTest::addColumn<bool>("byAnnulla");
+        QTest::newRow("Annulla") << true;
+        QTest::newRow("title-bar close") << false;
+    }
+    void closingReturnsToStart()
+    {
+        QFETCH(bool, byAnnulla);
+        openWindow();
+        txtFile()->setText("Vacanze");
+        if (byAnnulla)
+            click("btnAnnulla");
+        else
+            window().close();
+        QVERIFY(!window().isVisible());
+        QVERIFY(m_windows->avvio().isVisible());
+        QCOMPARE(entries(programFolder()), QStringList());
+        QCOMPARE(m_env->dialogs.calls().size(), 0);
+    }
+
+    void everyShowingStartsEmpty()
+    {
+        openWindow();
+        txtFile()->setText("Vacanze");
+        click("btnApplica");
+        QVERIFY(!window().isVisible());
+        m_windows->avvio().hide();
+        openWindow();
+        QCOMPARE(txtFile()->text(), QString());
+        QCOMPARE(window().focusWidget(), txtFile());
+    }
+
+    void helpButtonOpensHelp()
+    {
+        openWindow();
+        QWidget* owner = nullptr;
+        QString title;
+        m_env->dialogs.onModal([&](QDialog& dialog) {
+            owner = dialog.parentWidget();
+            title = control<QLabel>(dialog, "lblTitolo")->text();
+        });
+        click("imgGuida");
+        QVERIFY(m_env->dialogs.scriptDone());
+        QCOMPARE(owner, &window());
+        QCOMPARE(title, HelpTexts::title(HelpTopic::CreaAlbum));
+        QVERIFY(window().isVisible());
+    }
+};
+
+QTEST_MAIN(TestTfrmCreaAlbum)
+#include "tst_TfrmCreaAlbum.moc"
