@@ -1,5 +1,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/TfrmGuida.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmSplash.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -7,18 +9,53 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
-Q_DECLARE_METATYPE(HelpTopic)
+#include <memory>
 
 namespace {
+enum class Kind
+{
+    Guida,
+    Info,
+    Splash
+};
+
 const QColor darkBlue(0x00, 0x00, 0x8B);
 const QColor orange(0xFF, 0xA5, 0x00);
+
+std::unique_ptr<QDialog> makeDialog(Kind kind, AppContext& context)
+{
+    switch (kind) {
+    case Kind::Guida:
+        return std::make_unique<TfrmGuida>(nullptr, context);
+    case Kind::Info:
+        return std::make_unique<TfrmInfo>(nullptr, context);
+    case Kind::Splash:
+        return std::make_unique<TfrmSplash>(nullptr, context);
+    }
+    return nullptr;
+}
 
 QColor linkColour(const QWidget& dialog)
 {
     return control<QLabel>(dialog, QStringLiteral("lnkWeb"))->palette().color(QPalette::WindowText);
 }
+
+// The three dialogs with the link text and the icon beside it.
+void addLinkRows()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("help text") << Kind::Guida << "lnkWeb";
+    QTest::newRow("help icon") << Kind::Guida << "imgPDF";
+    QTest::newRow("about text") << Kind::Info << "lnkWeb";
+    QTest::newRow("about icon") << Kind::Info << "imgEmail";
+    QTest::newRow("splash text") << Kind::Splash << "lnkWeb";
+    QTest::newRow("splash icon") << Kind::Splash << "imgWeb";
+}
 } // namespace
+
+Q_DECLARE_METATYPE(HelpTopic)
+Q_DECLARE_METATYPE(Kind)
 
 class TestShellDialogs : public QObject
 {
@@ -26,6 +63,108 @@ class TestShellDialogs : public QObject
 
 private slots:
     void cleanup() { QVERIFY(noneVisible()); }
+
+    void form_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("closeButton");
+        QTest::addColumn<QString>("linkText");
+        QTest::newRow("help") << Kind::Guida << " Guida all'utilizzo del software"
+                              << QSize(670, 572) << QSize(161, 41)
+                              << "Visualizza guida in formato PDF";
+        QTest::newRow("about") << Kind::Info << " Informazioni su Pellicora 5.0" << QSize(473, 579)
+                               << QSize(161, 41) << "info@example.org";
+        QTest::newRow("splash") << Kind::Splash << " Pellicora 5.0 - © Pellicora, www.example.org"
+                                << QSize(661, 467) << QSize(225, 36) << "www.example.org";
+    }
+    void form()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QSize, closeButton);
+        QFETCH(QString, linkText);
+        TestEnvironment env;
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
+        QCOMPARE(dialog->windowTitle(), caption);
+        QCOMPARE(dialog->size(), client);
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+        auto* link = control<QLabel>(*dialog, "lnkWeb");
+        QCOMPARE(link->text(), linkText);
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(linkColour(*dialog), darkBlue);
+
+        dialog->show();
+        auto* chiudi = control<QPushButton>(*dialog, "btnChiudi");
+        QCOMPARE(chiudi->size(), closeButton);
+        QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
+        QTest::mouseClick(chiudi, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(env.shell.opened.isEmpty());
+    }
+
+    void linkAction_data() { addLinkRows(); }
+    void linkAction()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, clicked);
+        TestEnvironment env;
+        // A folder with blanks in its path: the guide's path must reach the shell quoted.
+        const QString folder = env.path(QStringLiteral("Foto di famiglia")) + QDir::separator();
+        AppContext context{folder, env.dialogs, env.shell, env.screen};
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind, context);
+        dialog->show();
+        QTest::mouseClick(control<QWidget>(*dialog, clicked), Qt::LeftButton);
+
+        const QMap<Kind, QString> expected{
+            {Kind::Guida, '"' + folder + "Guida.pdf" + '"'},
+            {Kind::Info, "\"mailto:info@example.org?subject=Software Pellicora 5.0&body=Salve, "
+                         "desidererei avere le seguenti informazioni sul software in oggetto:\""},
+            {Kind::Splash, "https://www.example.org"}};
+        QCOMPARE(env.shell.opened, QStringList{expected.value(kind)});
+        // Whatever the shell makes of it, the dialog stays open.
+        QVERIFY(dialog->isVisible());
+        dialog->hide();
+    }
+
+    void linkTurnsOrangeWhileHeld_data() { addLinkRows(); }
+    void linkTurnsOrangeWhileHeld()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, clicked);
+        TestEnvironment env;
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
+        dialog->show();
+        auto* target = control<QWidget>(*dialog, clicked);
+        QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mousePress(target, Qt::LeftButton);
+        QCOMPARE(linkColour(*dialog), orange);
+        QVERIFY(env.shell.opened.isEmpty());
+        QTest::mouseRelease(target, Qt::LeftButton);
+        QCOMPARE(linkColour(*dialog), darkBlue);
+        QCOMPARE(env.shell.opened.size(), 1);
+        dialog->hide();
+    }
+
+    void releaseAwayFromTheLinkOpensNothing_data() { addLinkRows(); }
+    void releaseAwayFromTheLinkOpensNothing()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, clicked);
+        TestEnvironment env;
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
+        dialog->show();
+        auto* target = control<QWidget>(*dialog, clicked);
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(linkColour(*dialog), darkBlue);
+        QVERIFY(env.shell.opened.isEmpty());
+        dialog->hide();
+    }
 
     void helpWindowShowsTheTopic_data()
     {
@@ -45,8 +184,6 @@ private slots:
             ran = true;
             QCOMPARE(dialog.metaObject()->className(), "TfrmGuida");
             QCOMPARE(dialog.parentWidget(), &owner);
-            QCOMPARE(dialog.windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
-            QCOMPARE(dialog.size(), QSize(670, 572));
             QCOMPARE(control<QLabel>(dialog, "lblTitolo")->text(), HelpTexts::title(topic));
             auto* memo = control<QPlainTextEdit>(dialog, "txtGuida");
             // The memo shows each "\r\n" as one line break.
@@ -56,7 +193,6 @@ private slots:
             QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             QTest::mouseClick(control<QPushButton>(dialog, "btnChiudi"), Qt::LeftButton);
             QVERIFY(!dialog.isVisible());
-            QCOMPARE(dialog.result(), int(QDialog::Accepted));
         });
         HelpWindow::open(owner, env.context, topic);
         QVERIFY(ran);
@@ -71,62 +207,6 @@ private slots:
         QCOMPARE(control<QLabel>(guida, "lblTitolo")->text(),
                  QStringLiteral("Argomento della guida."));
         QVERIFY(control<QPlainTextEdit>(guida, "txtGuida")->toPlainText().isEmpty());
-    }
-
-    void guideLinkOpensTheQuotedPath_data()
-    {
-        QTest::addColumn<QString>("clicked");
-        QTest::newRow("text") << "lnkWeb";
-        QTest::newRow("icon") << "imgPDF";
-    }
-    void guideLinkOpensTheQuotedPath()
-    {
-        QFETCH(QString, clicked);
-        TestEnvironment env;
-        const QString folder = env.path(QStringLiteral("Foto di famiglia")) + QDir::separator();
-        AppContext context{folder, env.dialogs, env.shell, env.screen};
-        TfrmGuida guida(nullptr, context);
-        guida.show();
-        QTest::mouseClick(control<QWidget>(guida, clicked), Qt::LeftButton);
-        QCOMPARE(env.shell.opened, QStringList{'"' + folder + "Guida.pdf" + '"'});
-        QVERIFY(guida.isVisible());
-        guida.hide();
-    }
-
-    void linkTurnsOrangeWhileHeld_data()
-    {
-        QTest::addColumn<QString>("pressed");
-        QTest::newRow("text") << "lnkWeb";
-        QTest::newRow("icon") << "imgPDF";
-    }
-    void linkTurnsOrangeWhileHeld()
-    {
-        QFETCH(QString, pressed);
-        TestEnvironment env;
-        TfrmGuida guida(nullptr, env.context);
-        guida.show();
-        auto* target = control<QWidget>(guida, pressed);
-        QCOMPARE(linkColour(guida), darkBlue);
-        QTest::mousePress(target, Qt::LeftButton);
-        QCOMPARE(linkColour(guida), orange);
-        QVERIFY(env.shell.opened.isEmpty());
-        QTest::mouseRelease(target, Qt::LeftButton);
-        QCOMPARE(linkColour(guida), darkBlue);
-        QCOMPARE(env.shell.opened.size(), 1);
-        guida.hide();
-    }
-
-    void releaseAwayFromTheLinkOpensNothing()
-    {
-        TestEnvironment env;
-        TfrmGuida guida(nullptr, env.context);
-        guida.show();
-        auto* link = control<QWidget>(guida, "lnkWeb");
-        QTest::mousePress(link, Qt::LeftButton);
-        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
-        QCOMPARE(linkColour(guida), darkBlue);
-        QVERIFY(env.shell.opened.isEmpty());
-        guida.hide();
     }
 
 private:

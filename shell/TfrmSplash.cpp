@@ -1,0 +1,43 @@
+#include "shell/TfrmSplash.h"
+
+#include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/ShellOpen.h"
+#include "shell/DialogFrame.h"
+#include "shell/LinkLabel.h"
+#include "shell/Maker.h"
+
+TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_context(context)
+{
+    setObjectName(QStringLiteral("TfrmSplash"));
+    // Opens centred over its owner.
+    QWidget* background = DialogFrame::setUp(
+        *this, QLatin1Char(' ') + Maker::productName() + QStringLiteral(" - ") + Maker::notice(),
+        {661, 467}, Qt::white, QColor(0x35, 0x25, 0x25));
+
+    auto* panel = new QWidget(background);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setGeometry(9, 9, 642, 448);
+
+    auto* imgLogo = new Picture(QStringLiteral(":/shell/art/splashLogo.svg"), {625, 380}, panel);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->move(8, 4);
+
+    // The dark foot of the gradient would swallow the dark-blue link: it lies on white.
+    QWidget* linkBox = DialogFrame::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
+    auto* imgWeb = new Picture(QStringLiteral(":/shell/art/imgWeb.svg"), {39, 36}, linkBox);
+    imgWeb->setObjectName(QStringLiteral("imgWeb"));
+    imgWeb->move(6, 3);
+    auto* lnkWeb = new LinkLabel(Maker::webSiteLabel(), linkBox);
+    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
+    lnkWeb->move(54, 21 - lnkWeb->height() / 2);
+    lnkWeb->attachIcon(*imgWeb);
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
+
+    DialogFrame::closeButton(*this, panel, {409, 399, 225, 36});
+}
+
+void TfrmSplash::lnkWebClick()
+{
+    m_context.shell.open(Maker::webSite());
+}
