@@ -19,15 +19,17 @@ public:
 
     // Opens an existing album for reading only; never creates or changes a file.
     static AlbumFile openForReading(const QString& path);
+    // Opens an existing album for reading and writing; never creates a file.
+    static AlbumFile openExisting(const QString& path);
 
     qint64 size() const;
     int count() const; // whole records only
     bool hasPartialRecord() const;
 
-    void seek(int index);           // index counted from 0
-    void read(TScheda& buffer);     // IoError when no whole record is there
+    void seek(int index);       // index counted from 0
+    void read(TScheda& buffer); // IoError when no whole record is there
     void write(const TScheda& buffer);
-    int position() const;           // the current index
+    int position() const; // the current index
     void close();
 
     // Under an exclusive lock held for the whole operation: count, write at the end, flush.
@@ -37,8 +39,10 @@ public:
     void overwrite(int position, const TScheda& buffer);
 
 private:
-    struct ReadOnly {};
-    AlbumFile(const QString& path, ReadOnly);
+    AlbumFile(const QString& path, QIODevice::OpenMode mode);
+    [[noreturn]] void fail(const QString& what) const;
+    void seekBytes(qint64 offset);
+    void writeDurably(const TScheda& buffer); // write, then flush to disk
 
     QFile m_file;
     int m_index = 0;

@@ -5,9 +5,26 @@
 #include <array>
 
 // The eighteen fields of a card, in record order.
-enum class SchedaField {
-    Titolo, Descrizione, Data, Location, Fotografo, Fotocamera, Fotoritocco, Abiti,
-    Accessori, Trucco, Giudizio, Note, File01, File02, File03, Desc01, Desc02, Desc03
+enum class SchedaField
+{
+    Titolo,
+    Descrizione,
+    Data,
+    Location,
+    Fotografo,
+    Fotocamera,
+    Fotoritocco,
+    Abiti,
+    Accessori,
+    Trucco,
+    Giudizio,
+    Note,
+    File01,
+    File02,
+    File03,
+    Desc01,
+    Desc02,
+    Desc03
 };
 
 struct SchedaFieldLayout

@@ -1,0 +1,176 @@
+#include "storage/AlbumFile.h"
+
+#include "storage/IoError.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes are not buffered, so another process that takes the lock sees them at once.
+constexpr QIODevice::OpenMode ReadWrite = QIODevice::ReadWrite | QIODevice::Unbuffered;
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Holds the exclusive lock on the open file for one append or overwrite, so that two
+// programs adding cards at the same time never both write at the same position.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const QFile& file) : m_descriptor(file.handle())
+    {
+        int result;
+        do {
+            result = ::flock(m_descriptor, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0)
+            throw IoError(QStringLiteral("impossibile bloccare l'archivio: %1 (%2)")
+                              .arg(systemError(), file.fileName()));
+    }
+    ~ExclusiveLock() { ::flock(m_descriptor, LOCK_UN); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
+
+AlbumFile::AlbumFile(const QString& path) : m_file(path)
+{
+    // Open mode creates a missing file and never truncates an existing one: an album that
+    // cannot be opened (locked, no rights) must not be replaced by an empty file.
+    if (!m_file.open(ReadWrite))
+        fail(
+            QStringLiteral("impossibile aprire o creare l'archivio: %1").arg(m_file.errorString()));
+}
+
+AlbumFile::AlbumFile(const QString& path, QIODevice::OpenMode mode) : m_file(path)
+{
+    if (!QFileInfo::exists(path))
+        fail(QStringLiteral("l'archivio non esiste"));
+    if (!m_file.open(mode | QIODevice::ExistingOnly))
+        fail(QStringLiteral("impossibile aprire l'archivio: %1").arg(m_file.errorString()));
+}
+
+AlbumFile::~AlbumFile() = default;
+
+AlbumFile AlbumFile::openForReading(const QString& path)
+{
+    return AlbumFile(path, QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+AlbumFile AlbumFile::openExisting(const QString& path)
+{
+    return AlbumFile(path, ReadWrite);
+}
+
+void AlbumFile::fail(const QString& what) const
+{
+    throw IoError(QStringLiteral("%1 (%2)").arg(what, m_file.fileName()));
+}
+
+qint64 AlbumFile::size() const
+{
+    // Asked of the system each time: another program may have appended meanwhile.
+    struct stat status;
+    if (!m_file.isOpen() || ::fstat(m_file.handle(), &status) != 0)
+        fail(QStringLiteral("impossibile leggere la dimensione dell'archivio"));
+    return status.st_size;
+}
+
+int AlbumFile::count() const
+{
+    return int(size() / TScheda::Size);
+}
+
+bool AlbumFile::hasPartialRecord() const
+{
+    return size() % TScheda::Size != 0;
+}
+
+void AlbumFile::seek(int index)
+{
+    if (index < 0)
+        fail(QStringLiteral("posizione %1 non valida").arg(qint64(index) + 1));
+    m_index = index;
+}
+
+void AlbumFile::seekBytes(qint64 offset)
+{
+    if (!m_file.seek(offset))
+        fail(QStringLiteral("impossibile raggiungere la scheda %1: %2")
+                 .arg(m_index + 1)
+                 .arg(m_file.errorString()));
+}
+
+void AlbumFile::read(TScheda& buffer)
+{
+    if (m_index >= count())
+        fail(QStringLiteral("nessuna scheda completa in posizione %1").arg(m_index + 1));
+    seekBytes(qint64(m_index) * TScheda::Size);
+    if (m_file.read(buffer.data(), TScheda::Size) != TScheda::Size)
+        fail(QStringLiteral("impossibile leggere la scheda %1: %2")
+                 .arg(m_index + 1)
+                 .arg(m_file.errorString()));
+    ++m_index;
+}
+
+void AlbumFile::write(const TScheda& buffer)
+{
+    // Writing past the end would leave a gap of cards nobody wrote.
+    if (m_index > count())
+        fail(QStringLiteral("impossibile scrivere la scheda %1 oltre la fine dell'archivio")
+                 .arg(m_index + 1));
+    seekBytes(qint64(m_index) * TScheda::Size);
+    if (m_file.write(buffer.data(), TScheda::Size) != TScheda::Size)
+        fail(QStringLiteral("impossibile scrivere la scheda %1: %2")
+                 .arg(m_index + 1)
+                 .arg(m_file.errorString()));
+    ++m_index;
+}
+
+int AlbumFile::position() const
+{
+    return m_index;
+}
+
+void AlbumFile::close()
+{
+    m_file.close();
+}
+
+int AlbumFile::append(const TScheda& buffer)
+{
+    const ExclusiveLock lock(m_file);
+    // A trailing partial record is not a card: the new one goes at the whole-record
+    // boundary and overwrites it, so that its position is the count plus one.
+    m_index = count();
+    writeDurably(buffer);
+    return m_index;
+}
+
+void AlbumFile::overwrite(int position, const TScheda& buffer)
+{
+    const ExclusiveLock lock(m_file);
+    if (position < 1 || position > count())
+        fail(QStringLiteral("nessuna scheda in posizione %1").arg(position));
+    m_index = position - 1;
+    writeDurably(buffer);
+}
+
+void AlbumFile::writeDurably(const TScheda& buffer)
+{
+    write(buffer);
+    if (::fsync(m_file.handle()) != 0)
+        fail(QStringLiteral("impossibile salvare su disco l'archivio: %1").arg(systemError()));
+}

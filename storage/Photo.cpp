@@ -1,0 +1,141 @@
+#include "storage/Photo.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <mutex>
+
+struct Photo::Data
+{
+    QImage image;        // a decoded picture; null when the source is a JPEG
+    QSize uprightSize;   // as shown, after the EXIF orientation
+    bool turned = false; // the JPEG stores the picture a quarter turn from upright
+    // The original JPEG, or for a decoded picture its encoding, made once when first asked.
+    mutable QByteArray jpeg;
+    mutable std::once_flag encodeOnce;
+};
+
+namespace {
+
+// Decoding quality at or above which the JPEG reader uses its accurate decoder and smooth
+// scaling for the part of a reduction libjpeg cannot do itself.
+constexpr int ReadQuality = 90;
+
+QByteArray encodeJpeg(const QImage& image)
+{
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        // JPEG has no transparency: what shows through becomes white, not black.
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    if (!writer.write(opaque))
+        return {};
+    return buffer.data();
+}
+
+} // namespace
+
+Photo Photo::fromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (Photo jpeg = fromJpegBytes(bytes); !jpeg.isNull())
+        return jpeg;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return fromImage(reader.read());
+}
+
+Photo Photo::fromJpegBytes(const QByteArray& jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.format() != "jpeg")
+        return {};
+    const QSize stored = reader.size();
+    if (stored.isEmpty())
+        return {};
+    auto data = std::make_shared<Data>();
+    data->turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    data->uprightSize = data->turned ? stored.transposed() : stored;
+    data->jpeg = jpeg;
+    Photo photo;
+    photo.m_data = std::move(data);
+    return photo;
+}
+
+Photo Photo::fromImage(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    auto data = std::make_shared<Data>();
+    data->image = image;
+    data->uprightSize = image.size();
+    Photo photo;
+    photo.m_data = std::move(data);
+    return photo;
+}
+
+QSize Photo::size() const
+{
+    return m_data ? m_data->uprightSize : QSize();
+}
+
+QImage Photo::render(QSize box) const
+{
+    if (!m_data || box.isEmpty())
+        return {};
+    const QSize fitted = m_data->uprightSize.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+    if (!m_data->image.isNull())
+        return m_data->image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QBuffer buffer;
+    buffer.setData(m_data->jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    reader.setQuality(ReadQuality);
+    // The reader scales before it turns the picture upright.
+    reader.setScaledSize(m_data->turned ? fitted.transposed() : fitted);
+    return reader.read();
+}
+
+QByteArray Photo::jpegBytes() const
+{
+    if (!m_data)
+        return {};
+    if (!m_data->image.isNull())
+        std::call_once(m_data->encodeOnce, [this] { m_data->jpeg = encodeJpeg(m_data->image); });
+    return m_data->jpeg;
+}
+
+bool Photo::saveJpeg(const QString& path) const
+{
+    const QByteArray bytes = jpegBytes();
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,55 @@
+#include "storage/PhotoStore.h"
+
+#include "app/TextRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace PhotoStore {
+
+QString photoFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Album_Fotografico");
+}
+
+QString photoPath(const QString& programFolder, const QString& albumName, const QString& position)
+{
+    return photoFolder(programFolder) + QLatin1Char('/') + TextRules::trimmed(albumName) +
+           QStringLiteral("_Foto_") + TextRules::trimmed(position) + QStringLiteral(".jpg");
+}
+
+bool ensurePhotoFolder(const QString& programFolder)
+{
+    // mkpath also fails when a file stands where a folder should be.
+    return QDir().mkpath(QFileInfo(photoFolder(programFolder)).absoluteFilePath());
+}
+
+Photo readPhoto(const QString& programFolder, const QString& albumName, const QString& position)
+{
+    if (!ensurePhotoFolder(programFolder))
+        return {};
+    return Photo::fromFile(photoPath(programFolder, albumName, position));
+}
+
+bool writePhoto(const Photo& photo, const QString& programFolder, const QString& albumName,
+                const QString& position)
+{
+    if (photo.isNull() || !ensurePhotoFolder(programFolder))
+        return false;
+    return photo.saveJpeg(photoPath(programFolder, albumName, position));
+}
+
+QString attachmentFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Documenti_Allegati");
+}
+
+QString attachmentPath(const QString& programFolder, const QString& fileName)
+{
+    // Only the bare name counts: a name read from a damaged or foreign album must not
+    // point outside the attachment folder.
+    const QString bareName = fileName.section(QLatin1Char('/'), -1);
+    return attachmentFolder(programFolder) + QLatin1Char('/') + bareName;
+}
+
+} // namespace PhotoStore

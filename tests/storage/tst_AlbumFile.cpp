@@ -1,0 +1,296 @@
+#include "storage/AlbumFile.h"
+#include "storage/IoError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+TScheda filled(char value)
+{
+    return TScheda::fromBytes(QByteArray(TScheda::Size, value));
+}
+
+QByteArray records(const QByteArray& fills)
+{
+    QByteArray bytes;
+    for (char fill : fills)
+        bytes += QByteArray(TScheda::Size, fill);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll();
+}
+
+// The three ways into an album file, by name.
+void openAlbum(const QString& how, const QString& path)
+{
+    if (how == "open-or-create") {
+        const AlbumFile album(path);
+    } else if (how == "reading") {
+        AlbumFile::openForReading(path);
+    } else {
+        AlbumFile::openExisting(path);
+    }
+}
+
+} // namespace
+
+class TestAlbumFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString album() const { return m_folder.filePath("Album.alb"); }
+
+private slots:
+    void init() { QFile::remove(album()); }
+
+    void openOrCreateMakesAnEmptyAlbum()
+    {
+        AlbumFile file(album());
+        QVERIFY(QFile::exists(album()));
+        QCOMPARE(file.size(), 0);
+        QCOMPARE(file.count(), 0);
+        QVERIFY(!file.hasPartialRecord());
+    }
+
+    void openOrCreateKeepsAnExistingAlbum()
+    {
+        writeFile(album(), records("ab"));
+        {
+            AlbumFile file(album());
+            QCOMPARE(file.count(), 2);
+        }
+        QCOMPARE(readFile(album()), records("ab"));
+    }
+
+    void countsWholeRecords_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("empty") << 0 << 0 << false;
+        QTest::newRow("less than one") << 100 << 0 << true;
+        QTest::newRow("one") << 3548 << 1 << false;
+        QTest::newRow("one and a byte") << 3549 << 1 << true;
+        QTest::newRow("one byte short of two") << 7095 << 1 << true;
+        QTest::newRow("two") << 7096 << 2 << false;
+    }
+    void countsWholeRecords()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, count);
+        QFETCH(bool, partial);
+        writeFile(album(), QByteArray(bytes, 'x'));
+        const AlbumFile file = AlbumFile::openForReading(album());
+        QCOMPARE(file.size(), bytes);
+        QCOMPARE(file.count(), count);
+        QCOMPARE(file.hasPartialRecord(), partial);
+    }
+
+    void writesReadsAndTracksPosition()
+    {
+        AlbumFile file(album());
+        for (char fill : QByteArray("abc")) {
+            file.write(filled(fill));
+            QCOMPARE(file.position(), fill - 'a' + 1);
+        }
+        file.seek(1);
+        TScheda buffer;
+        file.read(buffer);
+        QCOMPARE(buffer.bytes(), filled('b').bytes());
+        QCOMPARE(file.position(), 2);
+        file.close();
+        QCOMPARE(readFile(album()), records("abc"));
+    }
+
+    void readFailsWithoutAWholeRecord_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("index");
+        QTest::newRow("empty album") << QByteArray() << 0;
+        QTest::newRow("past the end") << records("a") << 1;
+        QTest::newRow("partial record") << records("a") + QByteArray(100, 'p') << 1;
+        QTest::newRow("only a partial record") << QByteArray(3547, 'p') << 0;
+    }
+    void readFailsWithoutAWholeRecord()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, index);
+        writeFile(album(), content);
+        AlbumFile file(album());
+        file.seek(index);
+        TScheda buffer;
+        QVERIFY_THROWS_EXCEPTION(IoError, file.read(buffer));
+        QCOMPARE(readFile(album()), content);
+    }
+
+    void overwriteLeavesOtherRecordsUnchanged_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("seek and write") << false;
+        QTest::newRow("overwrite") << true;
+    }
+    void overwriteLeavesOtherRecordsUnchanged()
+    {
+        QFETCH(bool, locked);
+        const QByteArray tail(100, 'p');
+        writeFile(album(), records("abc") + tail);
+        {
+            AlbumFile file(album());
+            if (locked) {
+                file.overwrite(2, filled('X'));
+            } else {
+                file.seek(1);
+                file.write(filled('X'));
+            }
+            QCOMPARE(file.position(), 2);
+        }
+        QCOMPARE(readFile(album()), records("aXc") + tail);
+    }
+
+    void overwriteOnlyExistingCards_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("the partial record after the last") << 3;
+    }
+    void overwriteOnlyExistingCards()
+    {
+        QFETCH(int, position);
+        const QByteArray content = records("ab") + QByteArray(10, 'p');
+        writeFile(album(), content);
+        AlbumFile file(album());
+        QVERIFY_THROWS_EXCEPTION(IoError, file.overwrite(position, filled('X')));
+        QCOMPARE(readFile(album()), content);
+    }
+
+    void writeNeverLeavesAGap()
+    {
+        writeFile(album(), records("a"));
+        AlbumFile file(album());
+        file.seek(2);
+        QVERIFY_THROWS_EXCEPTION(IoError, file.write(filled('X')));
+        QCOMPARE(readFile(album()), records("a"));
+    }
+
+    void appendAddsOneRecord_data()
+    {
+        QTest::addColumn<QByteArray>("cards");
+        QTest::addColumn<int>("tail");
+        QTest::newRow("empty album") << QByteArray() << 0;
+        QTest::newRow("one card") << QByteArray("a") << 0;
+        QTest::newRow("three cards") << QByteArray("abc") << 0;
+        // The new card takes the place of the partial record, so it is the count plus one.
+        QTest::newRow("partial record") << QByteArray("ab") << 1000;
+        QTest::newRow("only a partial record") << QByteArray() << 3547;
+    }
+    void appendAddsOneRecord()
+    {
+        QFETCH(QByteArray, cards);
+        QFETCH(int, tail);
+        writeFile(album(), records(cards) + QByteArray(tail, 'p'));
+        AlbumFile file(album());
+        QCOMPARE(file.append(filled('N')), cards.size() + 1);
+        QCOMPARE(file.position(), cards.size() + 1);
+        QCOMPARE(file.size(), (cards.size() + 1) * TScheda::Size);
+        file.close();
+        QCOMPARE(readFile(album()), records(cards + 'N'));
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        for (const char* how : {"open-or-create", "reading", "existing"}) {
+            QTest::addRow("%s, missing folder", how) << how << "missing/Album.alb";
+            QTest::addRow("%s, a folder", how) << how << "folder.alb";
+        }
+        QTest::addRow("reading, missing file") << "reading"
+                                               << "Nuovo.alb";
+        QTest::addRow("existing, missing file") << "existing"
+                                                << "Nuovo.alb";
+    }
+    void openFailures()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_folder.path()).mkpath("folder.alb"));
+        const QString path = m_folder.filePath(name);
+        try {
+            openAlbum(how, path);
+            QFAIL("opened");
+        } catch (const IoError& error) {
+            QVERIFY2(QString::fromStdString(error.what()).contains(path), error.what());
+        }
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    void readOnlyAlbumIsNeverChanged()
+    {
+        writeFile(album(), records("a"));
+        AlbumFile file = AlbumFile::openForReading(album());
+        QVERIFY_THROWS_EXCEPTION(IoError, file.write(filled('X')));
+        QVERIFY_THROWS_EXCEPTION(IoError, file.append(filled('X')));
+        QCOMPARE(readFile(album()), records("a"));
+    }
+
+    void writersWaitForTheLock_data()
+    {
+        QTest::addColumn<bool>("appending");
+        QTest::newRow("append") << true;
+        QTest::newRow("overwrite") << false;
+    }
+    void writersWaitForTheLock()
+    {
+        QFETCH(bool, appending);
+        writeFile(album(), records("a"));
+        // Another program holding the lock, through a file description of its own.
+        const int other = ::open(QFile::encodeName(album()).constData(), O_RDWR);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX), 0);
+
+        auto writer = std::async(std::launch::async, [&] {
+            AlbumFile file(album());
+            if (appending)
+                file.append(filled('N'));
+            else
+                file.overwrite(1, filled('N'));
+        });
+        QCOMPARE(writer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        QCOMPARE(readFile(album()), records("a"));
+
+        QCOMPARE(::flock(other, LOCK_UN), 0);
+        writer.get();
+        QCOMPARE(readFile(album()), records(appending ? "aN" : "N"));
+        // Released when the operation ends.
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ::close(other);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlbumFile)
+#include "tst_AlbumFile.moc"
