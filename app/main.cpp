@@ -5,6 +5,7 @@
 #include "app/WindowSet.h"
 
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     PellicoraApplication application(argc, argv, dialogs);
     application.setQuitOnLastWindowClosed(false);
+    application.setWindowIcon(QIcon(QStringLiteral(":/app/art/pellicora.svg")));
 
     DesktopShellOpen shell;
     DesktopScreen screen;
