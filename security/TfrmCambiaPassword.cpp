@@ -1,15 +1,175 @@
 #include "security/TfrmCambiaPassword.h"
 
 #include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/Dialogs.h"
+#include "app/GradientWidget.h"
+#include "app/TextRules.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowSet.h"
+#include "security/Crypt.h"
+#include "security/PasswordStore.h"
+#include "security/PasswordWindowLook.h"
+#include "security/TfrmPassword.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString WrongOldPassword = QStringLiteral("Attenzione: vecchia password errata.");
+const QString NotConfirmed = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+    "reinserire entrambi i valori.");
+const QString OutOfLimits = QStringLiteral(
+    "Attenzione: la nuova password può contenere al massimo 255 caratteri e soltanto lettere, "
+    "cifre e simboli dell'alfabeto latino occidentale.");
+const QString Changed = QStringLiteral("Modifica della password completata con successo.");
+const QString ChangeError = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si "
+    "consiglia di reinstallare il software.");
+
+bool isBlank(const QLineEdit* edit)
+{
+    return TextRules::trimmed(edit->text()).isEmpty();
+}
+} // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
 {
+    using namespace PasswordWindowLook;
     setObjectName(QStringLiteral("TfrmCambiaPassword"));
+    QWidget* panel =
+        build(*this, QStringLiteral(" Cambia password"), QSize(411, 418), QSize(385, 390));
+
+    GradientWidget* shpSfondo =
+        shape(panel, QStringLiteral("shpSfondo"), SteelBlue, QRect(8, 8, 369, 326));
+    auto* imgLogo = new Picture(QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"),
+                                QSize(353, 148), shpSfondo);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->move(8, 8);
+
+    label(shpSfondo, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia password:"),
+          QRect(8, 162, 353, 18));
+    m_txtPasswordOld = passwordEdit(shpSfondo, QStringLiteral("txtPasswordOld"),
+                                    QStringLiteral("effPasswordOld"), QRect(8, 186, 353, 22));
+    label(shpSfondo, QStringLiteral("lblRigo06"), QStringLiteral("Nuova password:"),
+          QRect(8, 216, 353, 18));
+    m_txtPasswordNew = passwordEdit(shpSfondo, QStringLiteral("txtPasswordNew"),
+                                    QStringLiteral("effPasswordNew"), QRect(8, 240, 353, 22));
+    label(shpSfondo, QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova password:"),
+          QRect(8, 270, 353, 18));
+    m_txtConferma = passwordEdit(shpSfondo, QStringLiteral("txtConferma"),
+                                 QStringLiteral("effConferma"), QRect(8, 294, 353, 22));
+
+    QPushButton* cmdEsci =
+        button(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 346, 146, 32));
+    m_cmdOK =
+        button(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(231, 346, 146, 32));
+    m_cmdOK->setEnabled(false);
+    m_lblMemory = memoryField(panel);
+
+    setTabOrder(m_txtPasswordOld, m_txtPasswordNew);
+    setTabOrder(m_txtPasswordNew, m_txtConferma);
+    setTabOrder(m_txtConferma, cmdEsci);
+    setTabOrder(cmdEsci, m_cmdOK);
+
+    for (QLineEdit* edit : {m_txtPasswordOld, m_txtPasswordNew, m_txtConferma}) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, &TfrmCambiaPassword::updateOK);
+    }
+    connect(m_cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfrmCambiaPassword::present()
 {
     WindowPlacement::showCentred(*this, m_windows.context().screen);
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Every showing starts afresh; a spontaneous one only restores the window on screen.
+    if (event->spontaneous())
+        return;
+    m_txtPasswordOld->clear();
+    m_txtPasswordNew->clear();
+    m_txtConferma->clear();
+    m_lblMemory->clear();
+    m_txtPasswordOld->setFocus();
+}
+
+// Every way out leads back to the login window, ready for the password now in the store.
+void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    TfrmPassword& login = m_windows.password();
+    login.resetForRetry();
+    login.present();
+}
+
+bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease)
+        updateOK();
+    // Enter moves along old -> new -> confirmation -> old and never submits.
+    if (PasswordWindowLook::isEnterPress(event)) {
+        if (watched == m_txtPasswordOld)
+            m_txtPasswordNew->setFocus();
+        else if (watched == m_txtPasswordNew)
+            m_txtConferma->setFocus();
+        else
+            m_txtPasswordOld->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCambiaPassword::updateOK()
+{
+    m_cmdOK->setEnabled(!isBlank(m_txtPasswordOld) && !isBlank(m_txtPasswordNew) &&
+                        !isBlank(m_txtConferma));
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    Dialogs& dialogs = m_windows.context().dialogs;
+    try {
+        const PasswordStore store(m_windows.context().programFolder);
+        m_lblMemory->setText(store.storedPassword());
+        if (!PasswordStore::matches(m_lblMemory->text(), m_txtPasswordOld->text())) {
+            dialogs.plain(this, WrongOldPassword);
+            m_txtPasswordOld->clear();
+            m_txtPasswordOld->setFocus();
+            return;
+        }
+        const QString newPassword = m_txtPasswordNew->text();
+        if (TextRules::trimmed(newPassword) != TextRules::trimmed(m_txtConferma->text())) {
+            dialogs.plain(this, NotConfirmed);
+            retypeNewPassword();
+            return;
+        }
+        // A password the cipher cannot give back would lock everybody out.
+        if (!PasswordStore::canStore(newPassword)) {
+            dialogs.plain(this, OutOfLimits);
+            retypeNewPassword();
+            return;
+        }
+        m_lblMemory->setText(Crypt::EncryptText(PasswordStore::normalised(newPassword)));
+        store.write(TextRules::trimmed(m_lblMemory->text()));
+    } catch (const std::exception&) {
+        dialogs.plain(this, ChangeError);
+        return;
+    }
+    dialogs.plain(this, Changed);
+    close();
+}
+
+void TfrmCambiaPassword::retypeNewPassword()
+{
+    m_txtPasswordNew->clear();
+    m_txtConferma->clear();
+    m_txtPasswordNew->setFocus();
 }

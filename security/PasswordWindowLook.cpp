@@ -1,0 +1,96 @@
+#include "security/PasswordWindowLook.h"
+
+#include "app/FormLook.h"
+#include "app/GradientWidget.h"
+#include "app/WindowPlacement.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace PasswordWindowLook {
+
+namespace {
+constexpr int HighlightMargin = 4;
+}
+
+QWidget* build(QWidget& window, const QString& caption, QSize client, QSize panel)
+{
+    window.setWindowTitle(caption);
+    WindowPlacement::removeTitleBarButtons(window);
+    window.setFixedSize(client);
+    auto* background = new GradientWidget(SteelBlue, Qt::white, &window);
+    background->setObjectName(QStringLiteral("bkgSfondo"));
+    background->setGeometry(QRect(QPoint(0, 0), client));
+    return FormLook::centredPanel(*background, panel);
+}
+
+GradientWidget* shape(QWidget* parent, const QString& name, QColor top, const QRect& geometry)
+{
+    auto* rectangle = new GradientWidget(top, Qt::white, parent);
+    rectangle->setObjectName(name);
+    rectangle->setBorder(Qt::white);
+    rectangle->setGeometry(geometry);
+    return rectangle;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setFont(QFont(QStringLiteral("Verdana"), 10));
+    result->setGeometry(geometry);
+    return result;
+}
+
+QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& highlightName,
+                        const QRect& geometry)
+{
+    // Created first so that it lies behind the edit.
+    QWidget* highlight = FormLook::focusRectangle(
+        parent, geometry.size() + QSize(2 * HighlightMargin, 2 * HighlightMargin));
+    highlight->setObjectName(highlightName);
+    highlight->move(geometry.topLeft() - QPoint(HighlightMargin, HighlightMargin));
+
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setEchoMode(QLineEdit::Password);
+    QFont font(QStringLiteral("Verdana"), 14);
+    font.setBold(true);
+    edit->setFont(font);
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #7F9DB9; padding: 0; }"));
+    edit->setGeometry(geometry);
+    FormLook::highlightOnFocus(*edit, *highlight);
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text,
+                    const QRect& geometry)
+{
+    auto* result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    result->setCursor(Qt::PointingHandCursor);
+    result->setAutoDefault(false);
+    result->setGeometry(geometry);
+    return result;
+}
+
+QLabel* memoryField(QWidget* parent)
+{
+    auto* field = new QLabel(parent);
+    field->setObjectName(QStringLiteral("lblMemory"));
+    field->hide();
+    return field;
+}
+
+bool isEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace PasswordWindowLook

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class GradientWidget;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What the login and change-password windows share: a small fixed window on a
+// steel-blue-to-white gradient, masked edits with a yellow highlight around them, and the
+// Enter key handled by the windows themselves.
+namespace PasswordWindowLook {
+
+inline const QColor SteelBlue{0x46, 0x82, 0xB4};
+inline const QColor LightBlue{0xAD, 0xD8, 0xE6};
+
+// Caption, fixed client size, no title-bar buttons and the gradient background; returns the
+// centred panel the controls go on.
+QWidget* build(QWidget& window, const QString& caption, QSize client, QSize panel);
+
+// A gradient rectangle with a white border.
+GradientWidget* shape(QWidget* parent, const QString& name, QColor top, const QRect& geometry);
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+
+// A masked edit in Verdana 14 bold, with its highlight rectangle 4 pixels around it, shown
+// while the edit has the focus.
+QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& highlightName,
+                        const QRect& geometry);
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text,
+                    const QRect& geometry);
+
+// The hidden working field of a password check.
+QLabel* memoryField(QWidget* parent);
+
+// True for a key press of Enter or Return.
+bool isEnterPress(const QEvent* event);
+
+} // namespace PasswordWindowLook

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/WindowSet.h"
+#include "security/PasswordStore.h"
+#include "security/TfrmCambiaPassword.h"
+#include "security/TfrmPassword.h"
+#include "shell/TfrmAvvio.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The real window set on a program folder of its own, holding the installation's store.
+struct PasswordWindowsFixture
+{
+    PasswordWindowsFixture()
+    {
+        QFile::copy(QStringLiteral(INITIAL_STORE), storePath());
+        QFile::setPermissions(storePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    ~PasswordWindowsFixture()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    }
+
+    TfrmPassword& login() const { return windows.password(); }
+    TfrmCambiaPassword& change() const { return windows.cambiaPassword(); }
+
+    QString storePath() const { return env.path(PasswordStore::FileName); }
+
+    QByteArray storeBytes() const
+    {
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void setStore(const QByteArray& bytes) const
+    {
+        QFile file(storePath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    QStringList messages() const { return env.dialogs.messages(ScriptedDialogs::Kind::Plain); }
+
+    TestEnvironment env;
+    WindowSet windows{env.context};
+};
+
+// Types into an edit as the user would, key by key.
+inline void type(QLineEdit* edit, const QString& text)
+{
+    QTest::keyClicks(edit, text);
+}
+
+inline void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void pressEnter(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// True when the picture drew something: its artwork resource exists and renders.
+inline bool showsArtwork(QWidget* picture)
+{
+    const QImage image = picture->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// True when no top-level window is left on screen.
+inline bool noWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(),
+                        [](const QWidget* window) { return window->isVisible(); });
+}
