@@ -1,18 +1,13 @@
 #include "CatalogueTesting.h"
-#include "app/WindowSet.h"
+#include "CatalogueWindowTest.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "editor/TfrmAlbum.h"
-#include "shell/HelpTexts.h"
 #include "shell/TfrmAvvio.h"
-#include "support/TestEnvironment.h"
 
-#include <QAbstractButton>
-#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <memory>
 
 using CatalogueTesting::writeFile;
 using Kind = ScriptedDialogs::Kind;
@@ -34,33 +29,18 @@ const QString notDeleted =
     QStringLiteral("Attenzione: non è stato possibile eliminare l'album fotografico selezionato.");
 } // namespace
 
-class TestTfrmApriAlbum : public QObject
+class TestTfrmApriAlbum : public CatalogueWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<WindowSet> m_windows;
-
-    TfrmApriAlbum& window() const { return m_windows->apriAlbum(); }
+    TfrmApriAlbum& window() const override { return m_windows->apriAlbum(); }
+    void present() const override { m_windows->apriAlbum().present(); }
     QListWidget* list() const { return control<QListWidget>(window(), "lstFiles"); }
-    QString label(const QWidget& owner, const char* name) const
-    {
-        return control<QLabel>(owner, name)->text();
-    }
-    void click(const char* name) const
-    {
-        QTest::mouseClick(control<QAbstractButton>(window(), name), Qt::LeftButton);
-    }
     void addAlbums(const QStringList& files) const
     {
         for (const QString& file : files)
             QVERIFY(writeFile(m_env->path(file), QByteArray(3548, 'c')));
-    }
-    void openWindow()
-    {
-        window().present();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
     QStringList listed() const
     {
@@ -93,19 +73,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_windows = std::make_unique<WindowSet>(m_env->context);
-    }
-    void cleanup()
-    {
-        CatalogueTesting::hideAllWindows();
-        QCOMPARE(CatalogueTesting::visibleWindows(), QStringList());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void look()
     {
         QCOMPARE(label(window(), "lblCreati"), "Sono stati creati 0 album fotografici.");
@@ -280,41 +247,19 @@ private slots:
         QVERIFY(window().isVisible());
     }
 
-    void closingReturnsToStart_data()
-    {
-        QTest::addColumn<bool>("byAnnulla");
-        QTest::newRow("Annulla") << true;
-        QTest::newRow("title-bar close") << false;
-    }
+    void closingReturnsToStart_data() { addClosingRows(); }
     void closingReturnsToStart()
     {
         QFETCH(bool, byAnnulla);
         addAlbums({"Vacanze.alb"});
         openWindow();
         choose("Vacanze.alb");
-        if (byAnnulla)
-            click("btnAnnulla");
-        else
-            window().close();
+        closeBy(byAnnulla);
         expectStart();
         QCOMPARE(m_env->dialogs.calls().size(), 0);
     }
 
-    void helpButtonOpensHelp()
-    {
-        openWindow();
-        QWidget* owner = nullptr;
-        QString title;
-        m_env->dialogs.onModal([&](QDialog& dialog) {
-            owner = dialog.parentWidget();
-            title = control<QLabel>(dialog, "lblTitolo")->text();
-        });
-        click("imgGuida");
-        QVERIFY(m_env->dialogs.scriptDone());
-        QCOMPARE(owner, &window());
-        QCOMPARE(title, HelpTexts::title(HelpTopic::GestioneAlbum));
-        QVERIFY(window().isVisible());
-    }
+    void helpButtonOpensHelp() { checkHelpButton(HelpTopic::GestioneAlbum); }
 };
 
 QTEST_MAIN(TestTfrmApriAlbum)

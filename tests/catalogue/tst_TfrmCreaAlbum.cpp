@@ -1,18 +1,13 @@
 #include "CatalogueTesting.h"
-#include "app/WindowSet.h"
+#include "CatalogueWindowTest.h"
 #include "catalogue/TfrmCreaAlbum.h"
-#include "shell/HelpTexts.h"
 #include "shell/TfrmAvvio.h"
-#include "support/TestEnvironment.h"
 
-#include <QAbstractButton>
-#include <QDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 using CatalogueTesting::entries;
 using CatalogueTesting::writeFile;
@@ -38,28 +33,14 @@ const QString nameTooLong = QStringLiteral(
     "breve.");
 } // namespace
 
-class TestTfrmCreaAlbum : public QObject
+class TestTfrmCreaAlbum : public CatalogueWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<WindowSet> m_windows;
-
-    // The program folder sits one level down, so a file that escapes it would show.
-    QString programFolder() const { return m_env->folder.path() + "/Pellicora/"; }
-    TfrmCreaAlbum& window() const { return m_windows->creaAlbum(); }
+    TfrmCreaAlbum& window() const override { return m_windows->creaAlbum(); }
+    void present() const override { m_windows->creaAlbum().present(); }
     QLineEdit* txtFile() const { return control<QLineEdit>(window(), "txtFile"); }
-    void click(const char* name) const
-    {
-        QTest::mouseClick(control<QAbstractButton>(window(), name), Qt::LeftButton);
-    }
-    // The create window showing, as the start window leaves it.
-    void openWindow()
-    {
-        m_windows->creaAlbum().present();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    }
     // Key presses carrying the characters, as the keyboard sends them (Latin-1 included).
     void typeKeys(const QString& text) const
     {
@@ -67,12 +48,12 @@ private:
             QTest::sendKeyEvent(QTest::Click, txtFile(), Qt::Key(c.toUpper().unicode()), QString(c),
                                 Qt::NoModifier);
     }
-    void create(const QString& name)
+    void create(const QString& name) const
     {
         txtFile()->setText(name);
         click("btnApplica");
     }
-    void expectStillOpen(const QString& name)
+    void expectStillOpen(const QString& name) const
     {
         QVERIFY(window().isVisible());
         QVERIFY(!m_windows->avvio().isVisible());
@@ -80,21 +61,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        m_env->context.programFolder = programFolder();
-        QVERIFY(QDir().mkpath(programFolder()));
-        m_windows = std::make_unique<WindowSet>(m_env->context);
-    }
-    void cleanup()
-    {
-        CatalogueTesting::hideAllWindows();
-        QCOMPARE(CatalogueTesting::visibleWindows(), QStringList());
-        m_windows.reset();
-        m_env.reset();
-    }
-
     void look()
     {
         openWindow();
@@ -123,7 +89,7 @@ private slots:
         QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{blankName});
         QCOMPARE(m_env->dialogs.calls().size(), 1);
         QCOMPARE(entries(programFolder()), QStringList());
-        QCOMPARE(control<QLabel>(window(), "lblFile")->text(), QString());
+        QCOMPARE(label(window(), "lblFile"), QString());
         QCOMPARE(window().focusWidget(), txtFile());
         expectStillOpen(typed);
     }
@@ -168,7 +134,7 @@ private slots:
         QCOMPARE(m_env->dialogs.calls().size(), 1);
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(QFileInfo(path).size(), 0);
-        QCOMPARE(control<QLabel>(window(), "lblFile")->text(), path);
+        QCOMPARE(label(window(), "lblFile"), path);
         for (const QString& file : existing)
             QCOMPARE(CatalogueTesting::readFile(programFolder() + file), cards);
         QVERIFY(!window().isVisible());
@@ -248,21 +214,13 @@ private slots:
         QCOMPARE(entries(programFolder()), QStringList{QString(250, u'x') + ".alb"});
     }
 
-    void closingReturnsToStart_data()
-    {
-        QTest::addColumn<bool>("byAnnulla");
-        QTest::newRow("Annulla") << true;
-        QTest::newRow("title-bar close") << false;
-    }
+    void closingReturnsToStart_data() { addClosingRows(); }
     void closingReturnsToStart()
     {
         QFETCH(bool, byAnnulla);
         openWindow();
         txtFile()->setText("Vacanze");
-        if (byAnnulla)
-            click("btnAnnulla");
-        else
-            window().close();
+        closeBy(byAnnulla);
         QVERIFY(!window().isVisible());
         QVERIFY(m_windows->avvio().isVisible());
         QCOMPARE(entries(programFolder()), QStringList());
@@ -281,21 +239,7 @@ private slots:
         QCOMPARE(window().focusWidget(), txtFile());
     }
 
-    void helpButtonOpensHelp()
-    {
-        openWindow();
-        QWidget* owner = nullptr;
-        QString title;
-        m_env->dialogs.onModal([&](QDialog& dialog) {
-            owner = dialog.parentWidget();
-            title = control<QLabel>(dialog, "lblTitolo")->text();
-        });
-        click("imgGuida");
-        QVERIFY(m_env->dialogs.scriptDone());
-        QCOMPARE(owner, &window());
-        QCOMPARE(title, HelpTexts::title(HelpTopic::CreaAlbum));
-        QVERIFY(window().isVisible());
-    }
+    void helpButtonOpensHelp() { checkHelpButton(HelpTopic::CreaAlbum); }
 };
 
 QTEST_MAIN(TestTfrmCreaAlbum)
