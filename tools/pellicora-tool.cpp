@@ -1,9 +1,19 @@
+#include "tools/AlbumTool.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QFile>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    QTextStream(stderr) << "uso: pellicora-tool info|dump|append ALBUM.alb\n";
-    return 2;
+    QFile input;
+    QFile output;
+    QFile errors;
+    input.open(stdin, QIODevice::ReadOnly);
+    output.open(stdout, QIODevice::WriteOnly);
+    errors.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    AlbumTool tool(input, output, errors);
+    return tool.run(application.arguments().mid(1));
 }

@@ -1,0 +1,133 @@
+#include "tools/AlbumTool.h"
+
+#include "storage/AlbumFile.h"
+#include "storage/IoError.h"
+#include "tools/CardJson.h"
+
+#include <QFileInfo>
+
+namespace {
+
+enum ExitCode
+{
+    Done = 0,
+    Failed = 1,
+    WrongUse = 2
+};
+
+const QString Synopsis = QStringLiteral("uso: pellicora-tool info|dump|append ALBUM.alb");
+
+} // namespace
+
+AlbumTool::AlbumTool(QIODevice& input, QIODevice& output, QIODevice& errors)
+    : m_input(input), m_output(output), m_errors(errors)
+{
+}
+
+QString AlbumTool::usage()
+{
+    return Synopsis +
+           QStringLiteral(
+               "\n"
+               "  info    numero di schede, dimensione in byte e presenza di un record "
+               "parziale in coda\n"
+               "  dump    una riga JSON per scheda, in ordine: \"position\" e i diciotto "
+               "campi (Titolo ... Desc03)\n"
+               "  append  aggiunge una scheda per ogni riga JSON dello standard input "
+               "e ne scrive la posizione;\n"
+               "          una chiave mancante è un campo vuoto, \"position\" è "
+               "ignorata, una chiave sconosciuta è un errore;\n"
+               "          le righe vuote sono saltate; se una riga è errata non si "
+               "aggiunge nulla;\n"
+               "          l'album deve esistere: un album si crea dalla finestra "
+               "Crea album\n");
+}
+
+int AlbumTool::run(const QStringList& arguments)
+{
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        m_output.write(usage().toUtf8());
+        return Done;
+    }
+    if (arguments.size() != 2) {
+        m_errors.write((Synopsis + '\n').toUtf8());
+        return WrongUse;
+    }
+    const QString& command = arguments[0];
+    const QString& path = arguments[1];
+    try {
+        if (command == "info")
+            return info(path);
+        if (command == "dump")
+            return dump(path);
+        if (command == "append")
+            return append(path);
+    } catch (const IoError& error) {
+        return fail(QString::fromStdString(error.what()));
+    }
+    m_errors.write(QStringLiteral("pellicora-tool: comando sconosciuto \"%1\"; %2\n")
+                       .arg(command, Synopsis)
+                       .toUtf8());
+    return WrongUse;
+}
+
+int AlbumTool::fail(const QString& message)
+{
+    m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
+    return Failed;
+}
+
+int AlbumTool::info(const QString& path)
+{
+    const AlbumFile album = AlbumFile::openForReading(path);
+    const QString report =
+        QStringLiteral("schede: %1\nbyte: %2\nrecord parziale: %3\n")
+            .arg(album.count())
+            .arg(album.size())
+            .arg(album.hasPartialRecord() ? QStringLiteral("sì") : QStringLiteral("no"));
+    m_output.write(report.toUtf8());
+    return Done;
+}
+
+int AlbumTool::dump(const QString& path)
+{
+    AlbumFile album = AlbumFile::openForReading(path);
+    const int count = album.count();
+    TScheda card;
+    for (int index = 0; index < count; ++index) {
+        album.read(card);
+        m_output.write(CardJson::toLine(album.position(), card) + '\n');
+    }
+    return Done;
+}
+
+int AlbumTool::append(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("l'album %1 non esiste; append non crea album: un album si "
+                                   "crea dalla finestra Crea album")
+                        .arg(path));
+    AlbumFile album = AlbumFile::openExisting(path);
+
+    // Every line is checked before the first card is written.
+    const QList<QByteArray> lines = m_input.readAll().split('\n');
+    QList<TScheda> cards;
+    bool malformed = false;
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        if (lines[number].trimmed().isEmpty())
+            continue;
+        QString error;
+        if (const auto card = CardJson::fromLine(lines[number], error)) {
+            cards.append(*card);
+        } else {
+            malformed = true;
+            fail(QStringLiteral("riga %1: %2").arg(number + 1).arg(error));
+        }
+    }
+    if (malformed)
+        return fail(QStringLiteral("nessuna scheda aggiunta"));
+
+    for (const TScheda& card : cards)
+        m_output.write(QByteArray::number(album.append(card)) + '\n');
+    return Done;
+}

@@ -1,0 +1,95 @@
+#include "tools/CardJson.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace CardJson {
+
+namespace {
+
+const QString PositionKey = QStringLiteral("position");
+
+QByteArray quoted(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    escaped += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            escaped += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case u'\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case u'\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                escaped += c;
+        }
+    }
+    escaped += u'"';
+    return escaped.toUtf8();
+}
+
+const SchedaFieldLayout* fieldNamed(const QString& name)
+{
+    for (const SchedaFieldLayout& field : TScheda::layout()) {
+        if (name == QLatin1String(field.name))
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray toLine(int position, const TScheda& card)
+{
+    QByteArray line = "{" + quoted(PositionKey) + ':' + QByteArray::number(position);
+    for (const SchedaFieldLayout& field : TScheda::layout())
+        line += ',' + quoted(QLatin1String(field.name)) + ':' + quoted(card.text(field.field));
+    return line + '}';
+}
+
+std::optional<TScheda> fromLine(const QByteArray& line, QString& error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        error = QStringLiteral("JSON non valido (%1)").arg(parse.errorString());
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        error = QStringLiteral("non è un oggetto JSON");
+        return std::nullopt;
+    }
+    TScheda card;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == PositionKey)
+            continue;
+        const SchedaFieldLayout* field = fieldNamed(it.key());
+        if (!field) {
+            error = QStringLiteral("chiave sconosciuta \"%1\"").arg(it.key());
+            return std::nullopt;
+        }
+        if (!it.value().isString()) {
+            error = QStringLiteral("il valore di \"%1\" non è una stringa").arg(it.key());
+            return std::nullopt;
+        }
+        card.setText(field->field, it.value().toString());
+    }
+    return card;
+}
+
+} // namespace CardJson
