@@ -12,40 +12,49 @@
 
 namespace {
 
-QLabel* addLine(QVBoxLayout& lines, const QString& text, const QFont& font, const QString& style)
+struct Line
 {
-    auto* label = new QLabel(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    label->setAlignment(Qt::AlignHCenter);
-    label->setWordWrap(true);
-    lines.addWidget(label);
-    return label;
-}
+    QString text;
+    QFont font;
+    QString colour;
+};
 
 // Name, version and a few words about the product, in the middle of the window.
 void addProductBlock(QWidget* parent)
 {
-    QWidget* box = DialogFrame::whiteBox(parent, {20, 112, 433, 344}, QColor(0xC0, 0xC0, 0xC0));
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(24, 22, 24, 22);
-    lines->setSpacing(14);
-    addLine(*lines, Maker::productName(), QFont(QStringLiteral("Arial"), 22, QFont::Bold),
-            QStringLiteral("color: #DC143C;"))
-        ->setObjectName(QStringLiteral("lblProdotto"));
-    addLine(*lines, QStringLiteral("Catalogo di album fotografici personalizzati"),
-            QFont(QStringLiteral("Verdana"), 10, QFont::Bold), QStringLiteral("color: #1F4E79;"));
-    addLine(
-        *lines,
-        QStringLiteral("Pellicora raccoglie le foto in album tematici: per ogni foto una scheda "
-                       "con titolo, descrizione, data, luogo, autore e note, fino a tre "
-                       "documenti allegati, ricerca, stampa, esportazione in Microsoft Excel e "
-                       "Slide Show. Tutti i dati restano nella cartella del programma, che "
-                       "può essere copiata su una chiavetta USB e usata da lì."),
-        QFont(QStringLiteral("Verdana"), 9), QStringLiteral("color: #303030;"));
-    lines->addStretch();
-    addLine(*lines, QStringLiteral("© Pellicora"), QFont(QStringLiteral("Verdana"), 9),
-            QStringLiteral("color: #606060;"));
+    const QString verdana = QStringLiteral("Verdana");
+    const QList<Line> lines{
+        {Maker::productName(), QFont(QStringLiteral("Arial"), 22, QFont::Bold),
+         QStringLiteral("#DC143C")},
+        {QStringLiteral("Catalogo di album fotografici personalizzati"),
+         QFont(verdana, 10, QFont::Bold), QStringLiteral("#1F4E79")},
+        {QStringLiteral("Pellicora raccoglie le foto in album tematici. Ogni foto ha la sua "
+                        "scheda, con titolo, descrizione, data, luogo, autore, note e fino a tre "
+                        "documenti allegati; le schede si possono cercare, stampare, esportare in "
+                        "Microsoft Excel e mostrare in sequenza con lo Slide Show."),
+         QFont(verdana, 10), QStringLiteral("#303030")},
+        {QStringLiteral("Tutti i dati restano nella cartella del programma, che può essere "
+                        "copiata su una chiavetta USB e usata da lì."),
+         QFont(verdana, 10), QStringLiteral("#303030")},
+        {QStringLiteral("Per informazioni e assistenza basta un clic sull'indirizzo di posta "
+                        "elettronica qui sotto."),
+         QFont(verdana, 10, QFont::Normal, true), QStringLiteral("#1F4E79")},
+        {QStringLiteral("© Pellicora"), QFont(verdana, 9), QStringLiteral("#606060")},
+    };
+
+    QWidget* box = DialogFrame::whiteBox(parent, {20, 112, 433, 376}, QColor(0xC0, 0xC0, 0xC0));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
+    for (const Line& line : lines) {
+        auto* label = new QLabel(line.text, box);
+        label->setFont(line.font);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(line.colour));
+        label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->insertStretch(layout->count() - 1);
 }
 
 } // namespace
@@ -67,10 +76,10 @@ TfrmInfo::TfrmInfo(QWidget* owner, AppContext& context) : QDialog(owner), m_cont
 
     auto* imgEmail = new Picture(QStringLiteral(":/shell/art/imgEmail.svg"), {23, 16}, background);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->move(20, 525);
+    imgEmail->move(20, 524);
     auto* lnkWeb = new LinkLabel(Maker::emailAddress(), background);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->move(50, 533 - lnkWeb->height() / 2);
+    lnkWeb->move(50, 532 - lnkWeb->height() / 2);
     lnkWeb->attachIcon(*imgEmail);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
 

@@ -1,0 +1,122 @@
+#include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/WindowSet.h"
+#include "catalogue/TfrmApriAlbum.h"
+#include "catalogue/TfrmCreaAlbum.h"
+#include "editor/TfrmAlbum.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmSplash.h"
+#include "shell/guide/GuideBook.h"
+#include "shell/guide/GuideServices.h"
+#include "shell/guide/WindowPictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+// Writes the user guide, Guida.pdf, with pictures of the windows as this build draws them.
+//   pellicora-guide OUTPUT.pdf   (run with QT_QPA_PLATFORM=offscreen where there is no display)
+
+namespace {
+
+using WindowPictures::designedClient;
+
+// A few empty albums, so the open-album list has something to show.
+void addSampleAlbums(const AppContext& context)
+{
+    for (const char* name : {"Matrimoni di parenti e amici", "Ritratti in studio",
+                             "Vacanze al mare", "Vacanze in montagna"})
+        QFile(context.dataPath(QString::fromUtf8(name) + QStringLiteral(".alb")))
+            .open(QIODevice::WriteOnly);
+}
+
+template <typename Window> GuideBook::Figure persistent(Window& window, const QString& caption)
+{
+    return {WindowPictures::take(
+                window, [&] { window.present(); }, designedClient),
+            caption};
+}
+
+GuideBook::Figure dialog(QWidget& window, const QString& caption)
+{
+    return {WindowPictures::take(window), caption};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pellicora-guide OUTPUT.pdf\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "pellicora-guide: no temporary folder\n");
+        return 1;
+    }
+    GuideServices services;
+    AppContext context{QDir::toNativeSeparators(folder.path()) + QDir::separator(), services,
+                       services, services};
+    addSampleAlbums(context);
+    WindowSet windows(context);
+
+    GuideBook book(Artwork::render(QStringLiteral(":/app/art/pellicora.svg"), {512, 512}));
+
+    book.addChapter(
+        QStringLiteral("La finestra di avvio"), HelpTopic::Avvio,
+        {persistent(windows.avvio(), QStringLiteral("La finestra di avvio di Pellicora 5.0."))});
+
+    book.addChapter(QStringLiteral("Creazione di un album fotografico"), HelpTopic::CreaAlbum,
+                    {persistent(windows.creaAlbum(),
+                                QStringLiteral("La finestra Creazione album fotografico."))});
+
+    TfrmAlbum& album = windows.album();
+    album.setAlbum(context.dataPath(QStringLiteral("Vacanze al mare.alb")),
+                   QStringLiteral("Vacanze al mare"));
+    book.addChapter(
+        QStringLiteral("Apertura e gestione di un album fotografico"), HelpTopic::GestioneAlbum,
+        {persistent(windows.apriAlbum(),
+                    QStringLiteral("La finestra Apertura album fotografico con l'elenco degli "
+                                   "album creati.")),
+         persistent(album,
+                    QStringLiteral("La finestra Gestione album fotografico, pronta per una nuova "
+                                   "scheda."))});
+
+    TfrmGuida exportHelp(nullptr, context);
+    exportHelp.setTopic(HelpTexts::title(HelpTopic::Esportazione),
+                        HelpTexts::text(HelpTopic::Esportazione));
+    book.addChapter(
+        QStringLiteral("Esportazione in Microsoft Excel"), HelpTopic::Esportazione,
+        {dialog(exportHelp, QStringLiteral("La guida in linea della finestra di esportazione."))});
+
+    TfrmInfo info(nullptr, context);
+    TfrmSplash splash(nullptr, context);
+    book.addChapter(
+        QStringLiteral("Guida in linea e informazioni"),
+        {QStringLiteral("Le finestre principali del programma hanno un'icona con il punto "
+                        "interrogativo che apre la guida in linea dedicata alla finestra in uso. "
+                        "Dalla guida in linea il collegamento «Visualizza guida in formato PDF» "
+                        "apre questo documento."),
+         QStringLiteral("Nella finestra di avvio, l'icona con la lettera i in alto a sinistra "
+                        "mostra le informazioni sul programma, da cui si può scrivere al "
+                        "produttore con un clic sull'indirizzo di posta elettronica. L'icona in "
+                        "basso a sinistra mostra il banner del produttore con il collegamento al "
+                        "sito web, che si apre anche con un clic sulla fascia blu in basso. La "
+                        "croce rossa in basso a destra chiude il programma.")},
+        {dialog(info, QStringLiteral("La finestra delle informazioni.")),
+         dialog(splash, QStringLiteral("Il banner del produttore."))});
+
+    if (!book.writePdf(output)) {
+        std::fprintf(stderr, "pellicora-guide: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
