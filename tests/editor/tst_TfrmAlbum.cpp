@@ -1,0 +1,818 @@
+#include "app/WindowSet.h"
+#include "editor/PhotoView.h"
+#include "editor/TfrmAlbum.h"
+#include "shell/TfrmAvvio.h"
+#include "storage/AlbumFile.h"
+#include "storage/TScheda.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QCursor>
+#include <QDialog>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+const QString accessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
+    "possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString emptyAlbumMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString updated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TScheda card(int number)
+{
+    TScheda record;
+    record.setText(SchedaField::Titolo, QStringLiteral("Scheda %1").arg(number));
+    record.setText(SchedaField::Data, QStringLiteral("0%1/03/2024").arg(number % 10));
+    record.setText(SchedaField::Location, QStringLiteral("Luogo %1").arg(number));
+    return record;
+}
+
+QByteArray albumOf(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += card(i).bytes();
+    return bytes;
+}
+
+QByteArray pictureFile(const char* format, QColor colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+} // namespace
+
+// The editor of one album named Viaggi, in its own program folder, shown by the open-album
+// window's hand-over.
+struct Editor
+{
+    TestEnvironment env;
+    WindowSet windows{env.context};
+    TfrmAlbum& window = windows.album();
+
+    Editor()
+    {
+        window.setAlbum(albumPath(), QStringLiteral("Viaggi"));
+        // The pointer rests off the window, so nothing is hovered when it appears.
+        QCursor::setPos(-100, -100);
+        window.present();
+    }
+
+    QString albumPath() const { return env.path(QStringLiteral("Viaggi.alb")); }
+    QString photoPath(int position) const
+    {
+        return env.path(QStringLiteral("Album_Fotografico/Viaggi_Foto_%1.jpg").arg(position));
+    }
+
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(window, name); }
+    QLabel* label(const char* name) const { return control<QLabel>(window, name); }
+    QString position() const { return label("lblPosizione")->text(); }
+    void click(const char* name) const { control<QAbstractButton>(window, name)->click(); }
+    const Photo& shownPhoto() const { return control<PhotoView>(window, "imgFoto")->photo(); }
+    const Photo& placeholder() const { return control<PhotoView>(window, "imgBianco")->photo(); }
+    bool showsPlaceholder() const { return shownPhoto().sameAs(placeholder()); }
+    QString status() const { return label("panInfo")->text(); }
+
+    void typeCard(const QString& title, const QString& date, const QString& location) const
+    {
+        edit("txtTitolo")->setText(title);
+        edit("txtData")->setText(date); // as the date-import window writes it
+        edit("txtLocation")->setText(location);
+    }
+    void hover(const char* name) const
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(control<QWidget>(window, name), &enter);
+    }
+    TScheda storedCard(int position) const
+    {
+        const QByteArray bytes = readFile(albumPath());
+        return TScheda::fromBytes(bytes.mid((position - 1) * TScheda::Size, TScheda::Size));
+    }
+    void loadPicture(const QString& path)
+    {
+        env.dialogs.answerFile(path);
+        click("btnCaricaFoto");
+    }
+};
+
+class TestTfrmAlbum : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Editor> e;
+
+private slots:
+    void init()
+    {
+        e = std::make_unique<Editor>();
+        QVERIFY(QTest::qWaitForWindowActive(&e->window));
+    }
+
+    void cleanup()
+    {
+        QVERIFY(e->env.dialogs.scriptDone());
+        e.reset();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    void showingStartsOnAnEmptyCard()
+    {
+        QCOMPARE(e->window.windowTitle(),
+                 QStringLiteral(" Pellicora 5.0 - Gestione album fotografico"));
+        QVERIFY(e->window.windowState() & Qt::WindowMaximized);
+        QCOMPARE(e->status(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QCOMPARE(e->label("lblNome")->text(), QStringLiteral("Viaggi"));
+        QCOMPARE(e->label("lblFile")->text(), e->albumPath());
+
+        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        e->click("cmdUltimo");
+        e->edit("txtNote")->setText(QStringLiteral("modificata"));
+        e->label("lblFile02")->setText(QStringLiteral("contratto.pdf"));
+        e->loadPicture(QString()); // cancelled
+        e->window.close();
+        QVERIFY(e->windows.avvio().isVisible());
+        QVERIFY(!e->window.isVisible());
+        e->windows.avvio().hide();
+
+        e->window.present();
+        for (QLineEdit* edit : e->window.findChildren<QLineEdit*>())
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02",
+                                 "lblDesc03", "lblPosizione"})
+            QVERIFY2(e->label(name)->text().isEmpty(), name);
+        QVERIFY(e->showsPlaceholder());
+        QCOMPARE(e->window.focusWidget(), e->edit("txtTitolo"));
+    }
+
+    void exitShowsTheStartWindow()
+    {
+        e->edit("txtTitolo")->setText(QStringLiteral("non salvata"));
+        e->click("cmdEsci");
+        QVERIFY(e->windows.avvio().isVisible());
+        QVERIFY(!e->window.isVisible());
+        QVERIFY(e->env.dialogs.calls().isEmpty());
+        QVERIFY(!QFile::exists(e->albumPath()));
+        e->windows.avvio().hide();
+    }
+
+    void editsRefuseTextBeyondTheirField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("max");
+        QTest::newRow("title") << "txtTitolo" << 120;
+        QTest::newRow("location") << "txtLocation" << 50;
+        QTest::newRow("camera") << "txtFotocamera" << 50;
+        QTest::newRow("notes") << "txtNote" << 250;
+    }
+    void editsRefuseTextBeyondTheirField()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, max);
+        QLineEdit* edit = e->edit(qPrintable(name));
+        edit->setFocus();
+        QTest::keyClicks(edit, QString(max + 1, QLatin1Char('a')));
+        QCOMPARE(edit->text(), QString(max, QLatin1Char('a')));
+    }
+
+    void returnMovesAlongTheChain_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("title") << "txtTitolo"
+                               << "txtDescrizione";
+        QTest::newRow("description") << "txtDescrizione"
+                                     << "txtData";
+        QTest::newRow("camera") << "txtFotocamera"
+                                << "txtLocation";
+        QTest::newRow("recipients") << "txtAccessori"
+                                    << "txtFotoritocco";
+        QTest::newRow("genre") << "txtAbiti"
+                               << "txtTrucco";
+        QTest::newRow("publications") << "txtTrucco"
+                                      << "txtGiudizio";
+        QTest::newRow("rating") << "txtGiudizio"
+                                << "txtNote";
+        QTest::newRow("notes back to title") << "txtNote"
+                                             << "txtTitolo";
+    }
+    void returnMovesAlongTheChain()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QLineEdit* edit = e->edit(qPrintable(from));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e->edit(qPrintable(to)));
+    }
+
+    void dateFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("delete empties") << int(Qt::Key_Delete) << "";
+        QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << "";
+        QTest::newRow("a letter types nothing") << int(Qt::Key_5) << "05/03/2024";
+        QTest::newRow("return stays") << int(Qt::Key_Return) << "05/03/2024";
+    }
+    void dateFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QLineEdit* date = e->edit("txtData");
+        QVERIFY(date->isReadOnly());
+        QCOMPARE(date->alignment(), Qt::AlignCenter);
+        date->setText(QStringLiteral("05/03/2024"));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key(key));
+        QCOMPARE(date->text(), after);
+        QCOMPARE(QApplication::focusWidget(), date);
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("status");
+        const QString save = QStringLiteral("Salva la scheda in archivio.");
+        QTest::newRow("command") << "cmdNuovo"
+                                 << "cmdSalva" << save;
+        QTest::newRow("photo command") << "cmdSalva"
+                                       << "btnZoomFoto"
+                                       << "Visualizza la foto nelle sue dimensioni reali.";
+        QTest::newRow("picture view empties") << "cmdSalva"
+                                              << "imgFoto"
+                                              << "";
+        QTest::newRow("group rectangle empties") << "cmdSalva"
+                                                 << "shpRecord"
+                                                 << "";
+        QTest::newRow("panel empties") << "cmdSalva"
+                                       << "panContainer"
+                                       << "";
+        QTest::newRow("photo bar empties") << "cmdSalva"
+                                           << "bkgPulsantiFoto"
+                                           << "";
+        QTest::newRow("edit leaves it") << "cmdSalva"
+                                        << "txtTitolo" << save;
+        QTest::newRow("album name leaves it") << "cmdSalva"
+                                              << "lblNome" << save;
+        QTest::newRow("status bar leaves it") << "cmdSalva"
+                                              << "shpInfo" << save;
+        QTest::newRow("date field") << "cmdSalva"
+                                    << "txtData"
+                                    << "Fai clic su questo campo e premi un tasto qualsiasi per "
+                                       "importare una data dal calendario.";
+    }
+    void statusLine()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, status);
+        e->hover(qPrintable(first));
+        e->hover(qPrintable(then));
+        QCOMPARE(e->status(), status);
+    }
+
+    void emptyAlbum_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("positionAfter");
+        QTest::newRow("first") << "cmdPrimo"
+                               << "" << true << "";
+        QTest::newRow("last") << "cmdUltimo"
+                              << "" << true << "";
+        QTest::newRow("next") << "cmdAvanti"
+                              << "" << true << "";
+        QTest::newRow("next empties the position") << "cmdAvanti"
+                                                   << "4" << true << "";
+        QTest::newRow("previous") << "cmdIndietro"
+                                  << "" << true << "";
+        QTest::newRow("previous from card 1") << "cmdIndietro"
+                                              << "1" << false << "1";
+    }
+    void emptyAlbum()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, position);
+        QFETCH(bool, message);
+        QFETCH(QString, positionAfter);
+        // The album file does not exist yet: the command creates it empty.
+        e->label("lblPosizione")->setText(position);
+        e->click(qPrintable(command));
+        QCOMPARE(e->env.dialogs.messages(Kind::Information),
+                 message ? QStringList(emptyAlbumMessage) : QStringList());
+        QCOMPARE(e->env.dialogs.calls().size(), message ? 1 : 0);
+        QCOMPARE(e->position(), positionAfter);
+        QVERIFY(QFile::exists(e->albumPath()));
+        QCOMPARE(QFileInfo(e->albumPath()).size(), 0);
+    }
+
+    void browsing_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first") << "3"
+                               << "cmdPrimo"
+                               << "1";
+        QTest::newRow("last") << ""
+                              << "cmdUltimo"
+                              << "4";
+        QTest::newRow("next from a new card") << ""
+                                              << "cmdAvanti"
+                                              << "1";
+        QTest::newRow("previous from a new card") << ""
+                                                  << "cmdIndietro"
+                                                  << "1";
+        QTest::newRow("next") << "2"
+                              << "cmdAvanti"
+                              << "3";
+        QTest::newRow("previous") << "3"
+                                  << "cmdIndietro"
+                                  << "2";
+        QTest::newRow("next at the last card stays") << "4"
+                                                     << "cmdAvanti"
+                                                     << "";
+        QTest::newRow("previous at the first card stays") << "1"
+                                                          << "cmdIndietro"
+                                                          << "";
+    }
+    void browsing()
+    {
+        QFETCH(QString, position);
+        QFETCH(QString, command);
+        QFETCH(QString, shown);
+        QVERIFY(writeFile(e->albumPath(), albumOf(4)));
+        e->label("lblPosizione")->setText(position);
+        e->edit("txtTitolo")->setText(QStringLiteral("modifica"));
+
+        e->click(qPrintable(command));
+        QVERIFY(e->env.dialogs.calls().isEmpty());
+        if (shown.isEmpty()) {
+            // At an end of the album nothing happens, not even to unsaved edits.
+            QCOMPARE(e->position(), position);
+            QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("modifica"));
+        } else {
+            QCOMPARE(e->position(), shown);
+            QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Scheda ") + shown);
+            QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("Luogo ") + shown);
+        }
+    }
+
+    void showingACardFillsEveryField()
+    {
+        TScheda record;
+        for (const SchedaFieldLayout& field : TScheda::layout()) {
+            const QByteArray text = QByteArray(" ") + field.name + "  ";
+            record.data()[field.offset] = char(text.size()); // blanks as another program wrote them
+            memcpy(record.data() + field.offset + 1, text.data(), size_t(text.size()));
+        }
+        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + record.bytes()));
+        e->click("cmdUltimo");
+
+        for (const char* name :
+             {"Titolo", "Descrizione", "Data", "Location", "Fotografo", "Fotocamera", "Fotoritocco",
+              "Abiti", "Accessori", "Trucco", "Giudizio", "Note"})
+            QCOMPARE(e->edit(qPrintable(QStringLiteral("txt") + QLatin1String(name)))->text(),
+                     QString::fromLatin1(name));
+        for (const char* name : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
+            QCOMPARE(e->label(qPrintable(QStringLiteral("lbl") + QLatin1String(name)))->text(),
+                     QString::fromLatin1(name));
+        QCOMPARE(e->position(), QStringLiteral("2"));
+        QVERIFY(e->showsPlaceholder()); // its photo file is missing
+        QVERIFY(QDir(e->env.path(QStringLiteral("Album_Fotografico"))).exists());
+    }
+
+    void mandatoryFieldsInOrder_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("all three missing") << ""
+                                           << ""
+                                           << ""
+                                           << "il titolo"
+                                           << "txtTitolo";
+        QTest::newRow("title of blanks") << "   "
+                                         << "05/03/2024"
+                                         << "Roma"
+                                         << "il titolo"
+                                         << "txtTitolo";
+        QTest::newRow("date") << "Tramonto"
+                              << ""
+                              << ""
+                              << "la data"
+                              << "txtData";
+        QTest::newRow("location of blanks") << "Tramonto"
+                                            << "05/03/2024"
+                                            << " \t"
+                                            << "la location"
+                                            << "txtLocation";
+    }
+    void mandatoryFieldsInOrder()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, date);
+        QFETCH(QString, location);
+        QFETCH(QString, what);
+        QFETCH(QString, focused);
+        e->typeCard(title, date, location);
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Warning),
+                 QStringList{QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                            "indicare %1 della foto.")
+                                 .arg(what)});
+        QCOMPARE(e->env.dialogs.calls().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), e->edit(qPrintable(focused)));
+        QVERIFY(!QFile::exists(e->albumPath()));
+        QVERIFY(e->position().isEmpty());
+    }
+
+    void saveNewCardIntoEmptyAlbum()
+    {
+        // What an album reader gets back is what was typed, trimmed; the edits keep the blanks.
+        e->edit("txtTitolo")->setFocus();
+        QTest::keyClicks(e->edit("txtTitolo"), QStringLiteral(" Tramonto a Nizza "));
+        e->typeCard(e->edit("txtTitolo")->text(), QStringLiteral("05/03/2024"),
+                    QStringLiteral("  Nizza  "));
+        e->edit("txtNote")->setText(QStringLiteral("caffè \u201cforte\u201d"));
+        e->label("lblFile01")->setText(QStringLiteral("menu.pdf"));
+        e->label("lblDesc01")->setText(QStringLiteral("Il menù "));
+        e->click("cmdSalva");
+
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{inserted});
+        QCOMPARE(e->position(), QStringLiteral("1"));
+        QCOMPARE(QFileInfo(e->albumPath()).size(), TScheda::Size);
+        QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("  Nizza  "));
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral(" Tramonto a Nizza "));
+
+        AlbumFile album = AlbumFile::openForReading(e->albumPath());
+        TScheda stored;
+        album.read(stored);
+        QCOMPARE(stored.text(SchedaField::Titolo), QStringLiteral("Tramonto a Nizza"));
+        QCOMPARE(stored.text(SchedaField::Data), QStringLiteral("05/03/2024"));
+        QCOMPARE(stored.text(SchedaField::Location), QStringLiteral("Nizza"));
+        QCOMPARE(stored.text(SchedaField::Note), QStringLiteral("caffè \u201cforte\u201d"));
+        QCOMPARE(stored.text(SchedaField::File01), QStringLiteral("menu.pdf"));
+        QCOMPARE(stored.text(SchedaField::Desc01), QStringLiteral("Il menù"));
+        QCOMPARE(stored.text(SchedaField::Fotografo), QString());
+
+        // A card saved without a photo stores the placeholder picture.
+        QCOMPARE(readFile(e->photoPath(1)), e->placeholder().jpegBytes());
+        QVERIFY(e->showsPlaceholder());
+    }
+
+    void saveNewCardAfterSeven()
+    {
+        const QByteArray seven = albumOf(7);
+        QVERIFY(writeFile(e->albumPath(), seven));
+        e->typeCard(QStringLiteral("Ottava"), QStringLiteral("08/08/2024"), QStringLiteral("Bari"));
+        e->click("cmdSalva");
+        QCOMPARE(e->position(), QStringLiteral("8"));
+        const QByteArray after = readFile(e->albumPath());
+        QCOMPARE(after.size(), 8 * TScheda::Size);
+        QCOMPARE(after.left(seven.size()), seven);
+        QCOMPARE(e->storedCard(8).text(SchedaField::Titolo), QStringLiteral("Ottava"));
+        QVERIFY(QFile::exists(e->photoPath(8)));
+    }
+
+    void saveStoredCardOverwritesItInPlace()
+    {
+        const QByteArray seven = albumOf(7);
+        QVERIFY(writeFile(e->albumPath(), seven));
+        e->label("lblPosizione")->setText(QStringLiteral("2"));
+        e->click("cmdAvanti");
+        e->edit("txtTitolo")->setText(QStringLiteral("Terza, rivista"));
+        e->click("cmdSalva");
+
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
+        QCOMPARE(e->position(), QStringLiteral("3"));
+        const QByteArray after = readFile(e->albumPath());
+        QCOMPARE(after.size(), seven.size());
+        QCOMPARE(after.left(2 * TScheda::Size), seven.left(2 * TScheda::Size));
+        QCOMPARE(after.mid(3 * TScheda::Size), seven.mid(3 * TScheda::Size));
+        QCOMPARE(e->storedCard(3).text(SchedaField::Titolo), QStringLiteral("Terza, rivista"));
+        QCOMPARE(e->storedCard(3).text(SchedaField::Location), QStringLiteral("Luogo 3"));
+    }
+
+    void cardBufferKeepsEarlierBytesAfterAShorterText()
+    {
+        QVERIFY(writeFile(e->albumPath(), card(1).bytes()));
+        e->click("cmdPrimo"); // the buffer now holds "Scheda 1"
+        e->click("cmdNuovo");
+        e->typeCard(QStringLiteral("Sole"), QStringLiteral("01/01/2024"), QStringLiteral("Bari"));
+        e->click("cmdSalva");
+        const TScheda stored = e->storedCard(2);
+        QCOMPARE(stored.text(SchedaField::Titolo), QStringLiteral("Sole"));
+        QCOMPARE(QByteArray(stored.data() + 1, 8), QByteArray("Soleda 1"));
+    }
+
+    void focusButtonTrimsTheTitle()
+    {
+        e->edit("txtTitolo")->setText(QStringLiteral("  Alba  "));
+        e->click("btnFocus");
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Alba"));
+    }
+
+    void duplicateANewCardOnlyWarns()
+    {
+        e->typeCard(QStringLiteral("Alba"), QString(), QString());
+        e->click("cmdDuplica");
+        QCOMPARE(e->env.dialogs.messages(Kind::Warning),
+                 QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può "
+                                            "avvenire soltanto dopo che questa è stata inserita "
+                                            "in archivio.")});
+        QCOMPARE(e->env.dialogs.calls().size(), 1);
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Alba"));
+        QVERIFY(!QFile::exists(e->albumPath()));
+    }
+
+    void duplicateKeepsTextsAndDropsPhotoAndAttachments()
+    {
+        TScheda first = card(1);
+        first.setText(SchedaField::File01, QStringLiteral("contratto.pdf"));
+        first.setText(SchedaField::Desc01, QStringLiteral("Contratto"));
+        QVERIFY(writeFile(e->albumPath(), first.bytes()));
+        QVERIFY(QDir().mkpath(e->env.path(QStringLiteral("Album_Fotografico"))));
+        QVERIFY(writeFile(e->photoPath(1), pictureFile("JPEG", Qt::red)));
+        e->click("cmdPrimo");
+        QVERIFY(!e->showsPlaceholder());
+        e->edit("txtNote")->setText(QStringLiteral("non ancora salvata"));
+
+        e->click("cmdDuplica");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information),
+                 QStringList{QStringLiteral("E' ora possibile apportare le proprie modifiche alla "
+                                            "scheda corrente.\n\r\n\rAl termine premere Salva per "
+                                            "inserire la scheda in archivio.")});
+        QVERIFY(e->position().isEmpty());
+        QVERIFY(e->label("lblFile01")->text().isEmpty());
+        QVERIFY(e->label("lblDesc01")->text().isEmpty());
+        QVERIFY(e->showsPlaceholder());
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Scheda 1"));
+        QCOMPARE(e->edit("txtNote")->text(), QStringLiteral("non ancora salvata"));
+        QCOMPARE(QApplication::focusWidget(), e->edit("txtTitolo"));
+
+        e->click("cmdSalva");
+        QCOMPARE(e->position(), QStringLiteral("2"));
+        QCOMPARE(e->storedCard(2).text(SchedaField::File01), QString());
+        QCOMPARE(e->storedCard(2).text(SchedaField::Desc01), QString());
+        QCOMPARE(e->storedCard(2).text(SchedaField::Note), QStringLiteral("non ancora salvata"));
+        QCOMPARE(readFile(e->photoPath(2)), e->placeholder().jpegBytes());
+        QCOMPARE(readFile(e->photoPath(1)), pictureFile("JPEG", Qt::red));
+    }
+
+    void newDiscardsEditsWithoutAQuestion()
+    {
+        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        e->click("cmdUltimo");
+        e->label("lblDesc03")->setText(QStringLiteral("nota"));
+        e->click("cmdNuovo");
+        QVERIFY(e->env.dialogs.calls().isEmpty());
+        QVERIFY(e->edit("txtTitolo")->text().isEmpty());
+        QVERIFY(e->label("lblDesc03")->text().isEmpty());
+        QVERIFY(e->position().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), e->edit("txtTitolo"));
+    }
+
+    void loadedPictureIsStoredAsJpeg_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bitmap") << QByteArray("BMP");
+        QTest::newRow("jpeg") << QByteArray("JPEG");
+    }
+    void loadedPictureIsStoredAsJpeg()
+    {
+        QFETCH(QByteArray, format);
+        const QByteArray original = pictureFile(format.constData(), QColor(20, 120, 200));
+        const QString source =
+            e->env.path(QStringLiteral("scelta.") + QString::fromLatin1(format).toLower());
+        QVERIFY(writeFile(source, original));
+
+        e->loadPicture(source);
+        const FileDialogRequest request = e->env.dialogs.calls().constLast().request;
+        QCOMPARE(request.title,
+                 QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
+        QCOMPARE(request.filters, QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"),
+                                               QStringLiteral("Immagine Bitmap (*.bmp)")}));
+        QVERIFY(!e->showsPlaceholder());
+        QCOMPARE(e->shownPhoto().size(), QSize(64, 48));
+
+        e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
+        e->click("cmdSalva");
+        const QByteArray stored = readFile(e->photoPath(1));
+        QVERIFY(stored.startsWith("\xFF\xD8"));
+        if (format == "JPEG")
+            QCOMPARE(stored, original); // the photographer's bytes, untouched
+
+        // Read back and saved again: the same bytes once more.
+        e->click("cmdNuovo");
+        e->click("cmdPrimo");
+        QVERIFY(!e->showsPlaceholder());
+        e->click("cmdSalva");
+        QCOMPARE(readFile(e->photoPath(1)), stored);
+    }
+
+    void loadCancelledOrUnreadable_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("not a picture") << false;
+    }
+    void loadCancelledOrUnreadable()
+    {
+        QFETCH(bool, cancel);
+        const QString picture = e->env.path(QStringLiteral("buona.jpg"));
+        QVERIFY(writeFile(picture, pictureFile("JPEG", Qt::green)));
+        e->loadPicture(picture);
+        const Photo loaded = e->shownPhoto();
+
+        const QString text = e->env.path(QStringLiteral("testo.jpg"));
+        QVERIFY(writeFile(text, "non sono una foto"));
+        e->loadPicture(cancel ? QString() : text);
+        QCOMPARE(e->shownPhoto().sameAs(loaded), cancel);
+        QCOMPARE(e->showsPlaceholder(), !cancel);
+        QCOMPARE(e->env.dialogs.messages(Kind::Information).size(), 0);
+    }
+
+    void removeShowsThePlaceholderUntilTheCardIsReadAgain()
+    {
+        QVERIFY(writeFile(e->albumPath(), albumOf(1)));
+        QVERIFY(QDir().mkpath(e->env.path(QStringLiteral("Album_Fotografico"))));
+        QVERIFY(writeFile(e->photoPath(1), pictureFile("JPEG", Qt::red)));
+        e->click("cmdPrimo");
+        e->click("btnCancFoto");
+        QVERIFY(e->showsPlaceholder());
+        e->click("cmdNuovo");
+        e->click("cmdAvanti");
+        QVERIFY(!e->showsPlaceholder());
+        QCOMPARE(e->shownPhoto().jpegBytes(), pictureFile("JPEG", Qt::red));
+    }
+
+    void saveACopy_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("placeholder") << false;
+        QTest::newRow("loaded photo") << true;
+    }
+    void saveACopy()
+    {
+        QFETCH(bool, loaded);
+        const QByteArray original = pictureFile("JPEG", Qt::blue);
+        if (loaded) {
+            QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), original));
+            e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+        }
+        const QString copy = e->env.path(QStringLiteral("Copia.jpg"));
+        e->env.dialogs.answerFile(copy);
+        e->click("btnSalvaFoto");
+        const FileDialogRequest request = e->env.dialogs.calls().constLast().request;
+        QCOMPARE(request.title, QStringLiteral("Selezionare la cartella in cui si desidera "
+                                               "salvare il file Jpeg."));
+        QCOMPARE(request.filters, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
+        QCOMPARE(request.fileName, QStringLiteral("Foto.jpg"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("jpg"));
+        QCOMPARE(readFile(copy), loaded ? original : e->placeholder().jpegBytes());
+
+        e->env.dialogs.answerFile(QString());
+        e->click("btnSalvaFoto");
+        QCOMPARE(e->showsPlaceholder(), !loaded);
+    }
+
+    void failedCopyShowsThePlaceholder()
+    {
+        QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), pictureFile("JPEG", Qt::blue)));
+        e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+        e->env.dialogs.answerFile(e->env.path(QStringLiteral("manca/Copia.jpg")));
+        e->click("btnSalvaFoto");
+        QVERIFY(e->showsPlaceholder());
+        QVERIFY(e->env.dialogs.messages(Kind::Error).isEmpty());
+    }
+
+    void failedPhotoWriteStillSavesTheCard()
+    {
+        // A file where the photo folder should be: no photo can be written.
+        QVERIFY(writeFile(e->env.path(QStringLiteral("Album_Fotografico")), "x"));
+        QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), pictureFile("JPEG", Qt::blue)));
+        e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+        e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{inserted});
+        QCOMPARE(e->position(), QStringLiteral("1"));
+        QVERIFY(e->showsPlaceholder());
+    }
+
+    void zoomFillsTheScreenAndClosesOnAClick_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("picture") << "imgFoto";
+        QTest::newRow("panel") << "panContainer";
+    }
+    void zoomFillsTheScreenAndClosesOnAClick()
+    {
+        QFETCH(QString, clicked);
+        bool closed = false;
+        e->env.dialogs.onModal([&](QDialog& zoom) {
+            QCOMPARE(zoom.windowTitle(),
+                     QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
+            QVERIFY(zoom.windowState() & Qt::WindowMaximized);
+            QCOMPARE(control<QWidget>(zoom, "panContainer")->size(), QSize(1860, 990));
+            auto* picture = control<PhotoView>(zoom, "imgFoto");
+            QCOMPARE(picture->size(), QSize(1860, 990));
+            QVERIFY(picture->photo().sameAs(e->placeholder()));
+            auto* target = control<QWidget>(zoom, qPrintable(clicked));
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+            closed = !zoom.isVisible() && zoom.result() == QDialog::Accepted;
+        });
+        e->click("btnZoomFoto");
+        QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmZoom"));
+        QVERIFY(closed);
+    }
+
+    void unreachableAlbumReportsTheAccessError_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("first") << "cmdPrimo";
+        QTest::newRow("previous") << "cmdIndietro";
+        QTest::newRow("next") << "cmdAvanti";
+        QTest::newRow("last") << "cmdUltimo";
+        QTest::newRow("save") << "cmdSalva";
+    }
+    void unreachableAlbumReportsTheAccessError()
+    {
+        QFETCH(QString, command);
+        e->label("lblFile")->setText(e->env.path(QStringLiteral("manca/Viaggi.alb")));
+        e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
+        e->click(qPrintable(command));
+        QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
+        QCOMPARE(e->env.dialogs.calls().size(), 1);
+        QVERIFY(e->position().isEmpty());
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Mare"));
+        QVERIFY(!QFile::exists(e->photoPath(1)));
+    }
+
+    void positionThatIsNoNumberReportsTheAccessError_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("previous") << "cmdIndietro";
+        QTest::newRow("next") << "cmdAvanti";
+        QTest::newRow("save") << "cmdSalva";
+    }
+    void positionThatIsNoNumberReportsTheAccessError()
+    {
+        QFETCH(QString, command);
+        QVERIFY(writeFile(e->albumPath(), albumOf(3)));
+        e->label("lblPosizione")->setText(QStringLiteral("due"));
+        e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
+        e->click(qPrintable(command));
+        QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
+        QCOMPARE(e->position(), QStringLiteral("due"));
+        QCOMPARE(readFile(e->albumPath()), albumOf(3));
+    }
+
+    void helpOpensTheEditorsHelp()
+    {
+        QString title;
+        e->env.dialogs.onModal([&](QDialog& help) { title = help.windowTitle(); });
+        e->click("cmdGuida");
+        QCOMPARE(title, QStringLiteral(" Guida all'utilizzo del software"));
+    }
+};
+
+QTEST_MAIN(TestTfrmAlbum)
+#include "tst_TfrmAlbum.moc"
