@@ -52,10 +52,16 @@ struct PasswordWindowsFixture
     WindowSet windows{env.context};
 };
 
-// Types into an edit as the user would, key by key.
+// Types into an edit as the user would, key by key; characters beyond ASCII come as the
+// text of a key the keyboard layout does not name.
 inline void type(QLineEdit* edit, const QString& text)
 {
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 inline void click(QPushButton* button)
