@@ -1,7 +1,9 @@
 #include "shell/DialogFrame.h"
 
+#include "app/Artwork.h"
 #include "app/GradientWidget.h"
 #include "app/Screen.h"
+#include "shell/LinkLabel.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -35,6 +37,20 @@ QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border)
         box->setBorder(border);
     box->setGeometry(geometry);
     return box;
+}
+
+LinkLabel* link(QWidget* parent, const QString& iconName, QSize iconSize, QPoint iconPosition,
+                const QString& text)
+{
+    auto* icon = new Picture(QStringLiteral(":/shell/art/%1.svg").arg(iconName), iconSize, parent);
+    icon->setObjectName(iconName);
+    icon->move(iconPosition);
+    auto* label = new LinkLabel(text, parent);
+    label->setObjectName(QStringLiteral("lnkWeb"));
+    label->move(iconPosition.x() + iconSize.width() + 8,
+                iconPosition.y() + (iconSize.height() - label->height()) / 2);
+    label->attachIcon(*icon);
+    return label;
 }
 
 QPushButton* closeButton(QDialog& dialog, QWidget* parent, const QRect& geometry)

@@ -4,8 +4,10 @@
 #include <QSize>
 #include <QString>
 
+class LinkLabel;
 class QDialog;
 class QPushButton;
+class QPoint;
 class QRect;
 class QWidget;
 class Screen;
@@ -22,6 +24,11 @@ void centreOnScreen(QDialog& dialog, const Screen& screen);
 
 // A white box, optionally bordered, that pictures and texts lie on.
 QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border = QColor());
+
+// The dialog's link `lnkWeb` with its icon (a shell picture) at the given place and the text
+// just right of it.
+LinkLabel* link(QWidget* parent, const QString& iconName, QSize iconSize, QPoint iconPosition,
+                const QString& text);
 
 // The "Chiudi" push button, font Verdana 12, that closes the dialog.
 QPushButton* closeButton(QDialog& dialog, QWidget* parent, const QRect& geometry);

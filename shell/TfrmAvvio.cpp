@@ -25,14 +25,10 @@ QString art(const QString& name)
     return QStringLiteral(":/shell/art/") + name + QStringLiteral(".svg");
 }
 
-// A clickable picture of the panel: hand cursor, named after its control.
-QAbstractButton* addButton(QWidget* panel, const QString& name, QSize size, QPoint position,
-                           const QString& resource = QString())
+void placePicture(QWidget* picture, const QString& name, QPoint position)
 {
-    auto* button = new PictureButton(resource.isEmpty() ? art(name) : resource, size, panel);
-    button->setObjectName(name);
-    button->move(position);
-    return button;
+    picture->setObjectName(name);
+    picture->move(position);
 }
 } // namespace
 
@@ -54,32 +50,38 @@ TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
     shape->setObjectName(QStringLiteral("shpSfondo"));
     shape->setGeometry(QRect(QPoint(0, 0), panelSize));
 
-    auto* icoTitolo01 = new Picture(art(QStringLiteral("icoTitolo01")), {590, 66}, panel);
-    icoTitolo01->setObjectName(QStringLiteral("icoTitolo01"));
-    icoTitolo01->move(202, 10);
-    auto* imgSottotitolo = new Picture(art(QStringLiteral("imgSottotitolo")), {961, 22}, panel);
-    imgSottotitolo->setObjectName(QStringLiteral("imgSottotitolo"));
-    imgSottotitolo->move(17, 88);
+    placePicture(new Picture(art(QStringLiteral("icoTitolo01")), {590, 66}, panel),
+                 QStringLiteral("icoTitolo01"), {202, 10});
+    placePicture(new Picture(art(QStringLiteral("imgSottotitolo")), {961, 22}, panel),
+                 QStringLiteral("imgSottotitolo"), {17, 88});
 
-    connect(addButton(panel, QStringLiteral("imgInfo"), {30, 30}, {8, 8}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(addButton(panel, QStringLiteral("imgGuida"), {29, 28}, {958, 8},
-                      QStringLiteral(":/app/art/guida.svg")),
-            &QAbstractButton::clicked, this, &TfrmAvvio::imgGuidaClick);
-    connect(addButton(panel, QStringLiteral("imgCrea"), {368, 368}, {64, 128}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::creaClick);
-    connect(addButton(panel, QStringLiteral("btnCrea"), {442, 79}, {27, 508}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::creaClick);
-    connect(addButton(panel, QStringLiteral("imgApri"), {368, 368}, {563, 128}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::apriClick);
-    connect(addButton(panel, QStringLiteral("btnApri"), {442, 79}, {526, 508}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::apriClick);
-    connect(addButton(panel, QStringLiteral("imgSito"), {961, 22}, {17, 614}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::imgSitoClick);
-    connect(addButton(panel, QStringLiteral("imgCopyright"), {23, 22}, {8, 662}),
-            &QAbstractButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
-    connect(addButton(panel, QStringLiteral("imgEsci"), {17, 18}, {970, 666}),
-            &QAbstractButton::clicked, &m_windows, &WindowSet::endApplication);
+    struct Command
+    {
+        const char* name;
+        QSize size;
+        QPoint position;
+        void (TfrmAvvio::*click)();
+    };
+    const Command commands[] = {
+        {"imgInfo", {30, 30}, {8, 8}, &TfrmAvvio::imgInfoClick},
+        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick},
+        {"imgCrea", {368, 368}, {64, 128}, &TfrmAvvio::creaClick},
+        {"btnCrea", {442, 79}, {27, 508}, &TfrmAvvio::creaClick},
+        {"imgApri", {368, 368}, {563, 128}, &TfrmAvvio::apriClick},
+        {"btnApri", {442, 79}, {526, 508}, &TfrmAvvio::apriClick},
+        {"imgSito", {961, 22}, {17, 614}, &TfrmAvvio::imgSitoClick},
+        {"imgCopyright", {23, 22}, {8, 662}, &TfrmAvvio::imgCopyrightClick},
+        {"imgEsci", {17, 18}, {970, 666}, &TfrmAvvio::imgEsciClick},
+    };
+    for (const Command& command : commands) {
+        const QString name = QLatin1String(command.name);
+        // The question mark is the one every window's help button shows.
+        const QString resource =
+            name == QLatin1String("imgGuida") ? QStringLiteral(":/app/art/guida.svg") : art(name);
+        auto* button = new PictureButton(resource, command.size, panel);
+        placePicture(button, name, command.position);
+        connect(button, &QAbstractButton::clicked, this, command.click);
+    }
 }
 
 void TfrmAvvio::present()
@@ -120,6 +122,11 @@ void TfrmAvvio::imgCopyrightClick()
 void TfrmAvvio::imgGuidaClick()
 {
     HelpWindow::open(*this, m_windows.context(), HelpTopic::Avvio);
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    m_windows.endApplication();
 }
 
 void TfrmAvvio::imgSitoClick()

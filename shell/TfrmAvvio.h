@@ -26,6 +26,7 @@ private:
     void imgCopyrightClick();
     void imgGuidaClick();
     void imgSitoClick();
+    void imgEsciClick();
 
     WindowSet& m_windows;
 };

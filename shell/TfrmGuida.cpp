@@ -39,14 +39,9 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
     m_txtGuida->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     m_txtGuida->setGeometry(8, 132, 625, 350);
 
-    auto* imgPDF = new Picture(QStringLiteral(":/shell/art/imgPDF.svg"), {27, 27}, panel);
-    imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->move(8, 497);
-    auto* lnkWeb = new LinkLabel(QStringLiteral("Visualizza guida in formato PDF"), panel);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->move(42, 497 + (27 - lnkWeb->height()) / 2);
-    lnkWeb->attachIcon(*imgPDF);
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
+    connect(DialogFrame::link(panel, QStringLiteral("imgPDF"), {27, 27}, {8, 497},
+                              QStringLiteral("Visualizza guida in formato PDF")),
+            &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
 
     DialogFrame::closeButton(*this, panel, {473, 490, 161, 41});
 }

@@ -74,14 +74,9 @@ TfrmInfo::TfrmInfo(QWidget* owner, AppContext& context) : QDialog(owner), m_cont
 
     addProductBlock(background);
 
-    auto* imgEmail = new Picture(QStringLiteral(":/shell/art/imgEmail.svg"), {23, 16}, background);
-    imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->move(20, 524);
-    auto* lnkWeb = new LinkLabel(Maker::emailAddress(), background);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->move(50, 532 - lnkWeb->height() / 2);
-    lnkWeb->attachIcon(*imgEmail);
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
+    connect(DialogFrame::link(background, QStringLiteral("imgEmail"), {23, 16}, {20, 524},
+                              Maker::emailAddress()),
+            &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
 
     DialogFrame::closeButton(*this, background, {292, 512, 161, 41});
 }

@@ -25,14 +25,9 @@ TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_
 
     // The dark foot of the gradient would swallow the dark-blue link: it lies on white.
     QWidget* linkBox = DialogFrame::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
-    auto* imgWeb = new Picture(QStringLiteral(":/shell/art/imgWeb.svg"), {39, 36}, linkBox);
-    imgWeb->setObjectName(QStringLiteral("imgWeb"));
-    imgWeb->move(6, 3);
-    auto* lnkWeb = new LinkLabel(Maker::webSiteLabel(), linkBox);
-    lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
-    lnkWeb->move(54, 21 - lnkWeb->height() / 2);
-    lnkWeb->attachIcon(*imgWeb);
-    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
+    connect(DialogFrame::link(linkBox, QStringLiteral("imgWeb"), {39, 36}, {6, 3},
+                              Maker::webSiteLabel()),
+            &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
 
     DialogFrame::closeButton(*this, panel, {409, 399, 225, 36});
 }

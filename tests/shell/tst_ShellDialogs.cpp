@@ -107,6 +107,27 @@ private slots:
         QVERIFY(env.shell.opened.isEmpty());
     }
 
+    void placement()
+    {
+        TestEnvironment env;
+        env.screen.screenSize = QSize(1600, 1000);
+        // The owner lies away from the centre of the scripted screen, inside the offscreen one.
+        QWidget owner;
+        owner.setGeometry(0, 0, 800, 600);
+        owner.show();
+        // Help and about: centred on the screen.
+        for (Kind kind : {Kind::Guida, Kind::Info}) {
+            const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
+            QCOMPARE(dialog->geometry().center(), QPoint(799, 499));
+        }
+        // Splash: centred over the window that opened it.
+        TfrmSplash splash(&owner, env.context);
+        splash.show();
+        QVERIFY((splash.geometry().center() - owner.geometry().center()).manhattanLength() <= 2);
+        splash.hide();
+        owner.hide();
+    }
+
     void linkAction_data() { addLinkRows(); }
     void linkAction()
     {
@@ -141,28 +162,20 @@ private slots:
         dialog->show();
         auto* target = control<QWidget>(*dialog, clicked);
         QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
+
+        // Released away from where it went down: no click.
+        QTest::mousePress(target, Qt::LeftButton);
+        QCOMPARE(linkColour(*dialog), orange);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-20, -20));
+        QCOMPARE(linkColour(*dialog), darkBlue);
+        QVERIFY(env.shell.opened.isEmpty());
+
         QTest::mousePress(target, Qt::LeftButton);
         QCOMPARE(linkColour(*dialog), orange);
         QVERIFY(env.shell.opened.isEmpty());
         QTest::mouseRelease(target, Qt::LeftButton);
         QCOMPARE(linkColour(*dialog), darkBlue);
         QCOMPARE(env.shell.opened.size(), 1);
-        dialog->hide();
-    }
-
-    void releaseAwayFromTheLinkOpensNothing_data() { addLinkRows(); }
-    void releaseAwayFromTheLinkOpensNothing()
-    {
-        QFETCH(Kind, kind);
-        QFETCH(QString, clicked);
-        TestEnvironment env;
-        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
-        dialog->show();
-        auto* target = control<QWidget>(*dialog, clicked);
-        QTest::mousePress(target, Qt::LeftButton);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-20, -20));
-        QCOMPARE(linkColour(*dialog), darkBlue);
-        QVERIFY(env.shell.opened.isEmpty());
         dialog->hide();
     }
 
