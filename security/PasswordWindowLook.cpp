@@ -1,5 +1,6 @@
 #include "security/PasswordWindowLook.h"
 
+#include "app/Artwork.h"
 #include "app/FormLook.h"
 #include "app/GradientWidget.h"
 #include "app/WindowPlacement.h"
@@ -33,6 +34,14 @@ GradientWidget* shape(QWidget* parent, const QString& name, QColor top, const QR
     rectangle->setBorder(Qt::white);
     rectangle->setGeometry(geometry);
     return rectangle;
+}
+
+Picture* logo(QWidget* parent, const QString& resource, QSize size)
+{
+    auto* picture = new Picture(resource, size, parent);
+    picture->setObjectName(QStringLiteral("imgLogo"));
+    picture->move(8, 8);
+    return picture;
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)

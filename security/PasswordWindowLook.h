@@ -6,6 +6,7 @@
 #include <QString>
 
 class GradientWidget;
+class Picture;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,9 @@ QWidget* build(QWidget& window, const QString& caption, QSize client, QSize pane
 
 // A gradient rectangle with a white border.
 GradientWidget* shape(QWidget* parent, const QString& name, QColor top, const QRect& geometry);
+
+// The window's picture imgLogo at the top of the rectangle it lies on.
+Picture* logo(QWidget* parent, const QString& resource, QSize size);
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 

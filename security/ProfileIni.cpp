@@ -1,5 +1,6 @@
 #include "security/ProfileIni.h"
 
+#include "app/TextRules.h"
 #include "storage/IoError.h"
 
 #include <QFile>
@@ -17,54 +18,39 @@ struct Line
     QString end; // "\r\n", "\n", or empty for a last line without one
 };
 
-// Blanks and control characters, as the profile functions skip them around names and values.
-bool isBlank(QChar c)
-{
-    return c.unicode() <= u' ';
-}
-
-QStringView stripBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The section name of a header line "[name]".
-std::optional<QStringView> sectionName(QStringView line)
+// Blanks and control characters around names and values do not count, as with the profile
+// functions. The section name of a header line "[name]":
+std::optional<QString> sectionName(QStringView line)
 {
-    const QStringView text = stripBlanks(line);
+    const QString text = TextRules::trimmed(line);
     if (!text.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = text.indexOf(u']');
-    return stripBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+    return TextRules::trimmed(QStringView(text).mid(1, close < 0 ? -1 : close - 1));
 }
 
-// The key name of a "key=value" line.
-std::optional<QStringView> keyName(QStringView line)
+// the key name of a "key=value" line:
+std::optional<QString> keyName(QStringView line)
 {
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return std::nullopt;
-    return stripBlanks(line.left(equals));
+    return TextRules::trimmed(line.left(equals));
 }
 
+// and its value, without matching quotes around it.
 QString valueOf(QStringView line)
 {
-    QStringView value = stripBlanks(line.mid(line.indexOf(u'=') + 1));
+    const QString value = TextRules::trimmed(line.mid(line.indexOf(u'=') + 1));
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value.toString();
+        return value.mid(1, value.size() - 2);
+    return value;
 }
 
 // The file's lines with their own line ends, so that a rewrite changes only what it must.
@@ -103,7 +89,7 @@ public:
         const auto found = findKey(section, key);
         if (found.key) {
             Line& line = m_lines[*found.key];
-            line.text = keyName(line.text)->toString() + u'=' + value;
+            line.text = *keyName(line.text) + u'=' + value;
         } else if (found.lastOfSection) {
             insertAfter(*found.lastOfSection, key + u'=' + value);
         } else {
@@ -148,7 +134,7 @@ private:
                 position.key = i;
                 return position;
             }
-            if (!stripBlanks(text).isEmpty())
+            if (!TextRules::trimmed(text).isEmpty())
                 position.lastOfSection = i;
         }
         return position;

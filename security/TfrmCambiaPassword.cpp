@@ -1,7 +1,6 @@
 #include "security/TfrmCambiaPassword.h"
 
 #include "app/AppContext.h"
-#include "app/Artwork.h"
 #include "app/Dialogs.h"
 #include "app/GradientWidget.h"
 #include "app/TextRules.h"
@@ -45,10 +44,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
 
     GradientWidget* shpSfondo =
         shape(panel, QStringLiteral("shpSfondo"), SteelBlue, QRect(8, 8, 369, 326));
-    auto* imgLogo = new Picture(QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"),
-                                QSize(353, 148), shpSfondo);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->move(8, 8);
+    logo(shpSfondo, QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"), QSize(353, 148));
 
     label(shpSfondo, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia password:"),
           QRect(8, 162, 353, 18));

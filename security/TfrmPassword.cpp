@@ -1,7 +1,6 @@
 #include "security/TfrmPassword.h"
 
 #include "app/AppContext.h"
-#include "app/Artwork.h"
 #include "app/Dialogs.h"
 #include "app/GradientWidget.h"
 #include "app/TextRules.h"
@@ -33,10 +32,7 @@ TfrmPassword::TfrmPassword(WindowSet& windows) : m_windows(windows)
 
     GradientWidget* shpSfondo =
         shape(panel, QStringLiteral("shpSfondo"), SteelBlue, QRect(8, 8, 344, 265));
-    auto* imgLogo = new Picture(QStringLiteral(":/security/art/imgLogoPassword.svg"),
-                                QSize(328, 160), shpSfondo);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->move(8, 8);
+    logo(shpSfondo, QStringLiteral(":/security/art/imgLogoPassword.svg"), QSize(328, 160));
 
     GradientWidget* shpTitolo =
         shape(shpSfondo, QStringLiteral("shpTitolo"), LightBlue, QRect(8, 176, 328, 81));

@@ -12,6 +12,15 @@ QString programFolder(const QTemporaryDir& folder)
     return folder.path() + u'/';
 }
 
+// A store holding the installation's initial password.
+PasswordStore initialStore(const QTemporaryDir& folder)
+{
+    const PasswordStore store(programFolder(folder));
+    if (!QFile::copy(QStringLiteral(INITIAL_STORE), store.path()))
+        QTest::qFail("initial store not copied", __FILE__, __LINE__);
+    return store;
+}
+
 void writeStore(const QTemporaryDir& folder, const QByteArray& content)
 {
     QFile file(programFolder(folder) + PasswordStore::FileName);
@@ -28,9 +37,7 @@ private slots:
     void initialStoreHoldsInitialPassword()
     {
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(QStringLiteral(INITIAL_STORE),
-                            programFolder(folder) + PasswordStore::FileName));
-        const PasswordStore store(programFolder(folder));
+        const PasswordStore store = initialStore(folder);
         QCOMPARE(store.read(), Crypt::EncryptText(u"FOTOGRAMMATICO"));
         QCOMPARE(store.storedPassword(), QStringLiteral("FOTOGRAMMATICO"));
     }
@@ -51,9 +58,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(QStringLiteral(INITIAL_STORE),
-                            programFolder(folder) + PasswordStore::FileName));
-        const PasswordStore store(programFolder(folder));
+        const PasswordStore store = initialStore(folder);
         QCOMPARE(PasswordStore::matches(store.storedPassword(), typed), accepted);
     }
 
