@@ -24,10 +24,10 @@ std::optional<int> number(const QString& text)
 }
 } // namespace
 
-MoveStep planMove(Move move, QStringView position, int count)
+MoveStep planMove(Move command, QStringView position, int count)
 {
     const QString text = TextRules::trimmed(position);
-    switch (move) {
+    switch (command) {
     case Move::First:
         return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(0);
     case Move::Last:
@@ -57,10 +57,10 @@ MoveStep planMove(Move move, QStringView position, int count)
     return {Outcome::BadPosition};
 }
 
-MoveStep move(const QString& albumPath, Move move, QStringView position, TScheda& buffer)
+MoveStep move(const QString& albumPath, Move command, QStringView position, TScheda& buffer)
 {
     AlbumFile album(albumPath);
-    const MoveStep step = planMove(move, position, album.count());
+    const MoveStep step = planMove(command, position, album.count());
     if (step.outcome == Outcome::Show) {
         album.seek(step.index);
         album.read(buffer);

@@ -35,10 +35,10 @@ struct MoveStep
 };
 
 // Pure: what a browse command does. An empty position means a card not yet in the album.
-MoveStep planMove(Move move, QStringView position, int count);
+MoveStep planMove(Move command, QStringView position, int count);
 
 // Opens (creating if needed) the album, reads the one record the plan names into buffer.
-MoveStep move(const QString& albumPath, Move move, QStringView position, TScheda& buffer);
+MoveStep move(const QString& albumPath, Move command, QStringView position, TScheda& buffer);
 
 struct SaveStep
 {

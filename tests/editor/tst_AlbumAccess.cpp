@@ -1,3 +1,4 @@
+#include "AlbumFixtures.h"
 #include "editor/AlbumAccess.h"
 #include "editor/CardForm.h"
 #include "storage/AlbumFile.h"
@@ -11,35 +12,7 @@ using AlbumAccess::Move;
 using Outcome = AlbumAccess::MoveStep::Outcome;
 using SaveOutcome = AlbumAccess::SaveStep::Outcome;
 
-namespace {
-TScheda card(const QString& title)
-{
-    TScheda record;
-    record.setText(SchedaField::Titolo, title);
-    return record;
-}
-
-QByteArray albumOf(int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += card(QStringLiteral("Scheda %1").arg(i)).bytes();
-    return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
+using namespace AlbumFixtures;
 
 class TestAlbumAccess : public QObject
 {
@@ -113,7 +86,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
-        writeFile(path, albumOf(4));
+        QVERIFY(writeFile(path, albumOf(4)));
         TScheda buffer;
         const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, u"4", buffer);
         QCOMPARE(step.position(), 3);
@@ -156,8 +129,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
         const QByteArray before = albumOf(count);
-        writeFile(path, before);
-        const TScheda record = card(QStringLiteral("Nuova"));
+        QVERIFY(writeFile(path, before));
+        TScheda record;
+        record.setText(SchedaField::Titolo, QStringLiteral("Nuova"));
 
         const AlbumAccess::SaveStep step = AlbumAccess::save(path, position, record);
         QCOMPARE(step.outcome, outcome);

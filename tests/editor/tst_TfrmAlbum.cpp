@@ -1,3 +1,4 @@
+#include "AlbumFixtures.h"
 #include "app/WindowSet.h"
 #include "editor/PhotoView.h"
 #include "editor/TfrmAlbum.h"
@@ -8,19 +9,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 
 using Kind = ScriptedDialogs::Kind;
+using namespace AlbumFixtures;
 
 namespace {
 const QString accessError = QStringLiteral(
@@ -30,46 +30,6 @@ const QString emptyAlbumMessage = QStringLiteral("L'archivio non contiene nessun
 const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString updated =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-TScheda card(int number)
-{
-    TScheda record;
-    record.setText(SchedaField::Titolo, QStringLiteral("Scheda %1").arg(number));
-    record.setText(SchedaField::Data, QStringLiteral("0%1/03/2024").arg(number % 10));
-    record.setText(SchedaField::Location, QStringLiteral("Luogo %1").arg(number));
-    return record;
-}
-
-QByteArray albumOf(int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += card(i).bytes();
-    return bytes;
-}
-
-QByteArray pictureFile(const char* format, QColor colour)
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 } // namespace
 
 // The editor of one album named Viaggi, in its own program folder, shown by the open-album
@@ -123,6 +83,17 @@ struct Editor
     {
         env.dialogs.answerFile(path);
         click("btnCaricaFoto");
+    }
+    // Writes a picture into the program folder and loads it.
+    void loadNewPicture(const QString& name, const QByteArray& bytes)
+    {
+        QVERIFY(writeFile(env.path(name), bytes));
+        loadPicture(env.path(name));
+    }
+    void storePhoto(int position, const QByteArray& bytes)
+    {
+        QVERIFY(QDir().mkpath(env.path(QStringLiteral("Album_Fotografico"))));
+        QVERIFY(writeFile(photoPath(position), bytes));
     }
 };
 
@@ -478,6 +449,8 @@ private slots:
 
         QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{inserted});
         QCOMPARE(e->position(), QStringLiteral("1"));
+        // The focus was parked off the edits while the card was read.
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(e->window, "btnFocus"));
         QCOMPARE(QFileInfo(e->albumPath()).size(), TScheda::Size);
         QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("  Nizza  "));
         QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral(" Tramonto a Nizza "));
@@ -569,8 +542,7 @@ private slots:
         first.setText(SchedaField::File01, QStringLiteral("contratto.pdf"));
         first.setText(SchedaField::Desc01, QStringLiteral("Contratto"));
         QVERIFY(writeFile(e->albumPath(), first.bytes()));
-        QVERIFY(QDir().mkpath(e->env.path(QStringLiteral("Album_Fotografico"))));
-        QVERIFY(writeFile(e->photoPath(1), pictureFile("JPEG", Qt::red)));
+        e->storePhoto(1, pictureFile("JPEG", Qt::red));
         e->click("cmdPrimo");
         QVERIFY(!e->showsPlaceholder());
         e->edit("txtNote")->setText(QStringLiteral("non ancora salvata"));
@@ -620,11 +592,8 @@ private slots:
     {
         QFETCH(QByteArray, format);
         const QByteArray original = pictureFile(format.constData(), QColor(20, 120, 200));
-        const QString source =
-            e->env.path(QStringLiteral("scelta.") + QString::fromLatin1(format).toLower());
-        QVERIFY(writeFile(source, original));
-
-        e->loadPicture(source);
+        e->loadNewPicture(QStringLiteral("scelta.") + QString::fromLatin1(format).toLower(),
+                          original);
         const FileDialogRequest request = e->env.dialogs.calls().constLast().request;
         QCOMPARE(request.title,
                  QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
@@ -657,14 +626,13 @@ private slots:
     void loadCancelledOrUnreadable()
     {
         QFETCH(bool, cancel);
-        const QString picture = e->env.path(QStringLiteral("buona.jpg"));
-        QVERIFY(writeFile(picture, pictureFile("JPEG", Qt::green)));
-        e->loadPicture(picture);
+        e->loadNewPicture(QStringLiteral("buona.jpg"), pictureFile("JPEG", Qt::green));
         const Photo loaded = e->shownPhoto();
 
-        const QString text = e->env.path(QStringLiteral("testo.jpg"));
-        QVERIFY(writeFile(text, "non sono una foto"));
-        e->loadPicture(cancel ? QString() : text);
+        if (cancel)
+            e->loadPicture(QString());
+        else
+            e->loadNewPicture(QStringLiteral("testo.jpg"), "non sono una foto");
         QCOMPARE(e->shownPhoto().sameAs(loaded), cancel);
         QCOMPARE(e->showsPlaceholder(), !cancel);
         QCOMPARE(e->env.dialogs.messages(Kind::Information).size(), 0);
@@ -673,8 +641,7 @@ private slots:
     void removeShowsThePlaceholderUntilTheCardIsReadAgain()
     {
         QVERIFY(writeFile(e->albumPath(), albumOf(1)));
-        QVERIFY(QDir().mkpath(e->env.path(QStringLiteral("Album_Fotografico"))));
-        QVERIFY(writeFile(e->photoPath(1), pictureFile("JPEG", Qt::red)));
+        e->storePhoto(1, pictureFile("JPEG", Qt::red));
         e->click("cmdPrimo");
         e->click("btnCancFoto");
         QVERIFY(e->showsPlaceholder());
@@ -695,8 +662,7 @@ private slots:
         QFETCH(bool, loaded);
         const QByteArray original = pictureFile("JPEG", Qt::blue);
         if (loaded) {
-            QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), original));
-            e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+            e->loadNewPicture(QStringLiteral("blu.jpg"), original);
         }
         const QString copy = e->env.path(QStringLiteral("Copia.jpg"));
         e->env.dialogs.answerFile(copy);
@@ -716,8 +682,7 @@ private slots:
 
     void failedCopyShowsThePlaceholder()
     {
-        QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), pictureFile("JPEG", Qt::blue)));
-        e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+        e->loadNewPicture(QStringLiteral("blu.jpg"), pictureFile("JPEG", Qt::blue));
         e->env.dialogs.answerFile(e->env.path(QStringLiteral("manca/Copia.jpg")));
         e->click("btnSalvaFoto");
         QVERIFY(e->showsPlaceholder());
@@ -728,8 +693,7 @@ private slots:
     {
         // A file where the photo folder should be: no photo can be written.
         QVERIFY(writeFile(e->env.path(QStringLiteral("Album_Fotografico")), "x"));
-        QVERIFY(writeFile(e->env.path(QStringLiteral("blu.jpg")), pictureFile("JPEG", Qt::blue)));
-        e->loadPicture(e->env.path(QStringLiteral("blu.jpg")));
+        e->loadNewPicture(QStringLiteral("blu.jpg"), pictureFile("JPEG", Qt::blue));
         e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
         e->click("cmdSalva");
         QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{inserted});
