@@ -105,23 +105,27 @@ void AlbumFile::seek(int index)
     m_index = index;
 }
 
-void AlbumFile::seekBytes(qint64 offset)
+void AlbumFile::failOnCard(const QString& doing) const
 {
-    if (!m_file.seek(offset))
-        fail(QStringLiteral("impossibile raggiungere la scheda %1: %2")
-                 .arg(m_index + 1)
-                 .arg(m_file.errorString()));
+    fail(QStringLiteral("impossibile %1 la scheda %2: %3")
+             .arg(doing)
+             .arg(m_index + 1)
+             .arg(m_file.errorString()));
+}
+
+void AlbumFile::seekToCurrent()
+{
+    if (!m_file.seek(qint64(m_index) * TScheda::Size))
+        failOnCard(QStringLiteral("raggiungere"));
 }
 
 void AlbumFile::read(TScheda& buffer)
 {
     if (m_index >= count())
         fail(QStringLiteral("nessuna scheda completa in posizione %1").arg(m_index + 1));
-    seekBytes(qint64(m_index) * TScheda::Size);
+    seekToCurrent();
     if (m_file.read(buffer.data(), TScheda::Size) != TScheda::Size)
-        fail(QStringLiteral("impossibile leggere la scheda %1: %2")
-                 .arg(m_index + 1)
-                 .arg(m_file.errorString()));
+        failOnCard(QStringLiteral("leggere"));
     ++m_index;
 }
 
@@ -131,11 +135,9 @@ void AlbumFile::write(const TScheda& buffer)
     if (m_index > count())
         fail(QStringLiteral("impossibile scrivere la scheda %1 oltre la fine dell'archivio")
                  .arg(m_index + 1));
-    seekBytes(qint64(m_index) * TScheda::Size);
+    seekToCurrent();
     if (m_file.write(buffer.data(), TScheda::Size) != TScheda::Size)
-        fail(QStringLiteral("impossibile scrivere la scheda %1: %2")
-                 .arg(m_index + 1)
-                 .arg(m_file.errorString()));
+        failOnCard(QStringLiteral("scrivere"));
     ++m_index;
 }
 

@@ -41,7 +41,8 @@ public:
 private:
     AlbumFile(const QString& path, QIODevice::OpenMode mode);
     [[noreturn]] void fail(const QString& what) const;
-    void seekBytes(qint64 offset);
+    [[noreturn]] void failOnCard(const QString& doing) const;
+    void seekToCurrent();
     void writeDurably(const TScheda& buffer); // write, then flush to disk
 
     QFile m_file;

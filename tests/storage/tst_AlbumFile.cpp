@@ -1,5 +1,6 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,21 +26,6 @@ QByteArray records(const QByteArray& fills)
     for (char fill : fills)
         bytes += QByteArray(TScheda::Size, fill);
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll();
 }
 
 // The three ways into an album file, by name.
@@ -78,12 +64,12 @@ private slots:
 
     void openOrCreateKeepsAnExistingAlbum()
     {
-        writeFile(album(), records("ab"));
+        QVERIFY(FileBytes::write(album(), records("ab")));
         {
             AlbumFile file(album());
             QCOMPARE(file.count(), 2);
         }
-        QCOMPARE(readFile(album()), records("ab"));
+        QCOMPARE(FileBytes::read(album()), records("ab"));
     }
 
     void countsWholeRecords_data()
@@ -103,7 +89,7 @@ private slots:
         QFETCH(int, bytes);
         QFETCH(int, count);
         QFETCH(bool, partial);
-        writeFile(album(), QByteArray(bytes, 'x'));
+        QVERIFY(FileBytes::write(album(), QByteArray(bytes, 'x')));
         const AlbumFile file = AlbumFile::openForReading(album());
         QCOMPARE(file.size(), bytes);
         QCOMPARE(file.count(), count);
@@ -123,7 +109,7 @@ private slots:
         QCOMPARE(buffer.bytes(), filled('b').bytes());
         QCOMPARE(file.position(), 2);
         file.close();
-        QCOMPARE(readFile(album()), records("abc"));
+        QCOMPARE(FileBytes::read(album()), records("abc"));
     }
 
     void readFailsWithoutAWholeRecord_data()
@@ -139,12 +125,12 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, index);
-        writeFile(album(), content);
+        QVERIFY(FileBytes::write(album(), content));
         AlbumFile file(album());
         file.seek(index);
         TScheda buffer;
         QVERIFY_THROWS_EXCEPTION(IoError, file.read(buffer));
-        QCOMPARE(readFile(album()), content);
+        QCOMPARE(FileBytes::read(album()), content);
     }
 
     void overwriteLeavesOtherRecordsUnchanged_data()
@@ -157,7 +143,7 @@ private slots:
     {
         QFETCH(bool, locked);
         const QByteArray tail(100, 'p');
-        writeFile(album(), records("abc") + tail);
+        QVERIFY(FileBytes::write(album(), records("abc") + tail));
         {
             AlbumFile file(album());
             if (locked) {
@@ -168,7 +154,7 @@ private slots:
             }
             QCOMPARE(file.position(), 2);
         }
-        QCOMPARE(readFile(album()), records("aXc") + tail);
+        QCOMPARE(FileBytes::read(album()), records("aXc") + tail);
     }
 
     void overwriteOnlyExistingCards_data()
@@ -182,19 +168,19 @@ private slots:
     {
         QFETCH(int, position);
         const QByteArray content = records("ab") + QByteArray(10, 'p');
-        writeFile(album(), content);
+        QVERIFY(FileBytes::write(album(), content));
         AlbumFile file(album());
         QVERIFY_THROWS_EXCEPTION(IoError, file.overwrite(position, filled('X')));
-        QCOMPARE(readFile(album()), content);
+        QCOMPARE(FileBytes::read(album()), content);
     }
 
     void writeNeverLeavesAGap()
     {
-        writeFile(album(), records("a"));
+        QVERIFY(FileBytes::write(album(), records("a")));
         AlbumFile file(album());
         file.seek(2);
         QVERIFY_THROWS_EXCEPTION(IoError, file.write(filled('X')));
-        QCOMPARE(readFile(album()), records("a"));
+        QCOMPARE(FileBytes::read(album()), records("a"));
     }
 
     void appendAddsOneRecord_data()
@@ -212,13 +198,13 @@ private slots:
     {
         QFETCH(QByteArray, cards);
         QFETCH(int, tail);
-        writeFile(album(), records(cards) + QByteArray(tail, 'p'));
+        QVERIFY(FileBytes::write(album(), records(cards) + QByteArray(tail, 'p')));
         AlbumFile file(album());
         QCOMPARE(file.append(filled('N')), cards.size() + 1);
         QCOMPARE(file.position(), cards.size() + 1);
         QCOMPARE(file.size(), (cards.size() + 1) * TScheda::Size);
         file.close();
-        QCOMPARE(readFile(album()), records(cards + 'N'));
+        QCOMPARE(FileBytes::read(album()), records(cards + 'N'));
     }
 
     void openFailures_data()
@@ -251,11 +237,11 @@ private slots:
 
     void readOnlyAlbumIsNeverChanged()
     {
-        writeFile(album(), records("a"));
+        QVERIFY(FileBytes::write(album(), records("a")));
         AlbumFile file = AlbumFile::openForReading(album());
         QVERIFY_THROWS_EXCEPTION(IoError, file.write(filled('X')));
         QVERIFY_THROWS_EXCEPTION(IoError, file.append(filled('X')));
-        QCOMPARE(readFile(album()), records("a"));
+        QCOMPARE(FileBytes::read(album()), records("a"));
     }
 
     void writersWaitForTheLock_data()
@@ -267,7 +253,7 @@ private slots:
     void writersWaitForTheLock()
     {
         QFETCH(bool, appending);
-        writeFile(album(), records("a"));
+        QVERIFY(FileBytes::write(album(), records("a")));
         // Another program holding the lock, through a file description of its own.
         const int other = ::open(QFile::encodeName(album()).constData(), O_RDWR);
         QVERIFY(other >= 0);
@@ -281,11 +267,11 @@ private slots:
                 file.overwrite(1, filled('N'));
         });
         QCOMPARE(writer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-        QCOMPARE(readFile(album()), records("a"));
+        QCOMPARE(FileBytes::read(album()), records("a"));
 
         QCOMPARE(::flock(other, LOCK_UN), 0);
         writer.get();
-        QCOMPARE(readFile(album()), records(appending ? "aN" : "N"));
+        QCOMPARE(FileBytes::read(album()), records(appending ? "aN" : "N"));
         // Released when the operation ends.
         QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
         ::close(other);

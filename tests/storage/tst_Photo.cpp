@@ -1,4 +1,5 @@
 #include "storage/Photo.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -50,19 +51,6 @@ QByteArray exifOrientation(int orientation)
                                "00000000");
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 180 && qBlue(pixel) < 80;
@@ -89,15 +77,15 @@ private slots:
         const QByteArray comment = QByteArray::fromHex("fffe0007") + "hello";
         const QByteArray original = withSegment(
             withSegment(encoded(twoTone({40, 20}), "jpeg"), exifOrientation(6)), comment);
-        writeFile(path("in.jpg"), original);
+        QVERIFY(FileBytes::write(path("in.jpg"), original));
 
         const Photo photo = Photo::fromFile(path("in.jpg"));
         QVERIFY(!photo.isNull());
         QCOMPARE(photo.jpegBytes(), original);
         QVERIFY(photo.saveJpeg(path("out.jpg")));
-        QCOMPARE(readFile(path("out.jpg")), original);
+        QCOMPARE(FileBytes::read(path("out.jpg")), original);
         QVERIFY(photo.saveJpeg(path("out.jpg")));
-        QCOMPARE(readFile(path("out.jpg")), original);
+        QCOMPARE(FileBytes::read(path("out.jpg")), original);
     }
 
     void otherPicturesAreStoredAsJpeg_data()
@@ -110,7 +98,7 @@ private slots:
     {
         QFETCH(QByteArray, format);
         const QString source = path("source." + format);
-        writeFile(source, encoded(twoTone({30, 16}), format));
+        QVERIFY(FileBytes::write(source, encoded(twoTone({30, 16}), format)));
 
         const Photo photo = Photo::fromFile(source);
         QVERIFY(!photo.isNull());
@@ -119,9 +107,9 @@ private slots:
         QVERIFY(copy.sameAs(photo));
         QVERIFY(photo.saveJpeg(path("first.jpg")));
         QVERIFY(copy.saveJpeg(path("second.jpg")));
-        const QByteArray first = readFile(path("first.jpg"));
+        const QByteArray first = FileBytes::read(path("first.jpg"));
         QVERIFY(first.startsWith(QByteArray::fromHex("ffd8ff")));
-        QCOMPARE(readFile(path("second.jpg")), first);
+        QCOMPARE(FileBytes::read(path("second.jpg")), first);
 
         const Photo stored = Photo::fromFile(path("first.jpg"));
         QCOMPARE(stored.size(), QSize(30, 16));
@@ -144,7 +132,7 @@ private slots:
         const QString file = path("bad.jpg");
         QFile::remove(file);
         if (exists)
-            writeFile(file, content);
+            QVERIFY(FileBytes::write(file, content));
         const Photo photo = Photo::fromFile(file);
         QVERIFY(photo.isNull());
         QCOMPARE(photo.size(), QSize());

@@ -1,5 +1,6 @@
 #include "AlbumFixture.h"
 #include "storage/TScheda.h"
+#include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
 
 #include <QBuffer>
@@ -31,19 +32,6 @@ Outcome runTool(const QStringList& arguments, const QByteArray& input = {})
     err.open(QIODevice::WriteOnly);
     const int code = AlbumTool(in, out, err).run(arguments);
     return {code, out.data(), err.data()};
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 QJsonObject parsed(const QByteArray& line)
@@ -90,7 +78,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, report);
-        writeFile(album(), content);
+        QVERIFY(FileBytes::write(album(), content));
         const Outcome outcome = runTool({"info", album()});
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.output, report);
@@ -99,7 +87,7 @@ private slots:
 
     void dumpShowsCardsAsTheEditorDoes()
     {
-        writeFile(album(), handMadeAlbum());
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
         const Outcome outcome = runTool({"dump", album()});
         QCOMPARE(outcome.code, 0);
         const QList<QByteArray> lines = outcome.output.split('\n');
@@ -122,13 +110,13 @@ private slots:
     void dumpedCardsAppendBackToTheSameText()
     {
         const QByteArray original = handMadeAlbum();
-        writeFile(album(), original);
+        QVERIFY(FileBytes::write(album(), original));
         const QString copy = m_folder.filePath("Copia.alb");
-        writeFile(copy, {});
+        QVERIFY(FileBytes::write(copy, {}));
         const Outcome appended = runTool({"append", copy}, runTool({"dump", album()}).output);
         QCOMPARE(appended.code, 0);
         QCOMPARE(appended.output, QByteArray("1\n2\n"));
-        const QByteArray result = readFile(copy);
+        const QByteArray result = FileBytes::read(copy);
         QCOMPARE(result.size(), 2 * TScheda::Size);
         for (int card = 0; card < 2; ++card) {
             QList<QByteArray> expected = fieldTexts(original.mid(card * TScheda::Size));
@@ -143,7 +131,7 @@ private slots:
     void appendAddsCardsAndLeavesOthersUnchanged()
     {
         const QByteArray original = handMadeAlbum().left(2 * TScheda::Size);
-        writeFile(album(), original);
+        QVERIFY(FileBytes::write(album(), original));
         const QByteArray input =
             QString::fromUtf16(u"{\"position\":99,\"Titolo\":\"  \u0141\u00f3d\u017a, il mare "
                                u"\",\"Data\":\"03/04/2025\",\"Desc01\":\"x\"}")
@@ -154,7 +142,7 @@ private slots:
         const Outcome outcome = runTool({"append", album()}, input);
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.output, QByteArray("3\n4\n"));
-        const QByteArray result = readFile(album());
+        const QByteArray result = FileBytes::read(album());
         QCOMPARE(result.size(), 4 * TScheda::Size);
         QCOMPARE(result.left(2 * TScheda::Size), original);
         // Encoded as the editor saves: trimmed, best fit, zero bytes after the text.
@@ -189,12 +177,12 @@ private slots:
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, reported);
-        writeFile(album(), handMadeAlbum());
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
         const Outcome outcome = runTool({"append", album()}, input);
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.output, QByteArray());
         QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
-        QCOMPARE(readFile(album()), handMadeAlbum());
+        QCOMPARE(FileBytes::read(album()), handMadeAlbum());
     }
 
     void failuresCreateNoFile_data()
@@ -264,7 +252,7 @@ private slots:
 
     void executableUsesTheStandardStreams()
     {
-        writeFile(album(), {});
+        QVERIFY(FileBytes::write(album(), {}));
         QProcess process;
         process.start(PELLICORA_TOOL, {"append", album()});
         QVERIFY(process.waitForStarted());
