@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,10 +12,20 @@ QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, cons
 {
     QMessageBox box(icon, title, text, buttons, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // Italian captions whatever translations the system has.
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Annulla"},
+        {QMessageBox::Yes, "Sì"},
+        {QMessageBox::No, "No"}};
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(caption));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString runFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* owner, const FileDialogRequest& request,
+                      QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(owner, request.title);
     dialog.setAcceptMode(mode);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +18,12 @@ int main(int argc, char* argv[])
     PellicoraApplication application(argc, argv, dialogs);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(QIcon(QStringLiteral(":/app/art/pellicora.svg")));
+
+    // The toolkit's own texts (file dialogs, edit menus) in Italian, like the rest.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTranslation);
 
     DesktopShellOpen shell;
     DesktopScreen screen;

@@ -242,8 +242,10 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
 void TfrmAlbum::subMostraScheda(int position)
 {
     const CardTexts texts = CardForm::texts(m_scheda);
-    for (std::size_t i = 0; i < m_ui.edits.size(); ++i)
+    for (std::size_t i = 0; i < m_ui.edits.size(); ++i) {
         m_ui.edits[i]->setText(CardForm::at(texts, CardForm::edits()[i].field));
+        m_ui.edits[i]->setCursorPosition(0); // a long text shows its beginning
+    }
     for (std::size_t i = 0; i < m_ui.attachments.size(); ++i)
         m_ui.attachments[i]->setText(CardForm::at(texts, CardForm::attachmentLabels()[i].field));
     m_ui.lblPosizione->setText(QString::number(position));

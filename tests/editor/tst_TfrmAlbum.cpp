@@ -377,9 +377,12 @@ private slots:
 
         for (const char* name :
              {"Titolo", "Descrizione", "Data", "Location", "Fotografo", "Fotocamera", "Fotoritocco",
-              "Abiti", "Accessori", "Trucco", "Giudizio", "Note"})
-            QCOMPARE(e->edit(qPrintable(QStringLiteral("txt") + QLatin1String(name)))->text(),
-                     QString::fromLatin1(name));
+              "Abiti", "Accessori", "Trucco", "Giudizio", "Note"}) {
+            const QLineEdit* field =
+                e->edit(qPrintable(QStringLiteral("txt") + QLatin1String(name)));
+            QCOMPARE(field->text(), QString::fromLatin1(name));
+            QCOMPARE(field->cursorPosition(), 0); // a long text shows its beginning
+        }
         for (const char* name : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
             QCOMPARE(e->label(qPrintable(QStringLiteral("lbl") + QLatin1String(name)))->text(),
                      QString::fromLatin1(name));
