@@ -12,7 +12,7 @@ cmake --build build --target layout
 program=dist/Pellicora/pellicora
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Pellicora è pronto in dist/Pellicora/, ma serve uno schermo per avviarlo."
-    echo "Senza schermo si può usare, per esempio: xvfb-run $program"
+    echo "Senza schermo si può usare, per esempio, xvfb-run (pacchetto xvfb): xvfb-run $program"
     exit 0
 fi
 exec "$program"
