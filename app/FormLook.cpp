@@ -58,7 +58,8 @@ void highlightOnFocus(QLineEdit& edit, QWidget& highlight)
 
 QWidget* focusRectangle(QWidget* parent, QSize size)
 {
-    auto* rectangle = new GradientWidget(QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), parent);
+    auto* rectangle =
+        new GradientWidget(QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), parent);
     rectangle->setBorder(QColor(0xFF, 0xFF, 0xE0), 2);
     rectangle->setFixedSize(size);
     rectangle->hide();

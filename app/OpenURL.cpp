@@ -18,7 +18,8 @@ void TMisc::Open(const QString& command)
     const QString target = targetOf(command);
     QUrl url;
     if (target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        url = QUrl(target, QUrl::TolerantMode); // subject and body keep their blanks unencoded in the text
+        url = QUrl(target,
+                   QUrl::TolerantMode); // subject and body keep their blanks unencoded in the text
     else if (target.contains(QLatin1String("://")))
         url = QUrl(target, QUrl::TolerantMode);
     else if (target.startsWith(QLatin1String("www."), Qt::CaseInsensitive))

@@ -12,12 +12,20 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blanks") << "  abc  " << "abc";
-        QTest::newRow("controls") << QString("\t\r\n\x01" "abc\x1f" " ") << "abc";
-        QTest::newRow("inner kept") << " a  b " << "a  b";
-        QTest::newRow("nbsp kept") << QString::fromUtf16(u"\u00a0a\u00a0") << QString::fromUtf16(u"\u00a0a\u00a0");
-        QTest::newRow("only blanks") << " \t " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks") << "  abc  "
+                                << "abc";
+        QTest::newRow("controls") << QString("\t\r\n\x01"
+                                             "abc\x1f"
+                                             " ")
+                                  << "abc";
+        QTest::newRow("inner kept") << " a  b "
+                                    << "a  b";
+        QTest::newRow("nbsp kept")
+            << QString::fromUtf16(u"\u00a0a\u00a0") << QString::fromUtf16(u"\u00a0a\u00a0");
+        QTest::newRow("only blanks") << " \t "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void trimmed()
     {
@@ -28,7 +36,8 @@ private slots:
 
     void foldsOnlyAsciiLetters()
     {
-        QCOMPARE(TextRules::upperAZ(u"abz\u00e8\u00e0 Q1"), QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1"));
+        QCOMPARE(TextRules::upperAZ(u"abz\u00e8\u00e0 Q1"),
+                 QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1"));
         QCOMPARE(TextRules::lowerAZ(u"ABZ\u00c8 q1"), QString::fromUtf16(u"abz\u00c8 q1"));
     }
 
@@ -36,11 +45,14 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("target");
-        QTest::newRow("quoted path") << "\"/a b/Guida.pdf\"" << "/a b/Guida.pdf";
+        QTest::newRow("quoted path") << "\"/a b/Guida.pdf\""
+                                     << "/a b/Guida.pdf";
         QTest::newRow("mailto") << "\"mailto:x@example.org?subject=A B\""
                                 << "mailto:x@example.org?subject=A B";
-        QTest::newRow("bare address") << "https://www.example.org" << "https://www.example.org";
-        QTest::newRow("lone quote") << "\"" << "\"";
+        QTest::newRow("bare address") << "https://www.example.org"
+                                      << "https://www.example.org";
+        QTest::newRow("lone quote") << "\""
+                                    << "\"";
     }
     void shellTargetLosesOnlySurroundingQuotes()
     {

@@ -13,7 +13,17 @@ class QDialog;
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { Information, Warning, Error, Confirm, Plain, OpenFile, SaveFile, Modal };
+    enum class Kind
+    {
+        Information,
+        Warning,
+        Error,
+        Confirm,
+        Plain,
+        OpenFile,
+        SaveFile,
+        Modal
+    };
 
     struct Call
     {
@@ -28,7 +38,10 @@ public:
     void answerFile(const QString& path) { m_fileAnswers.enqueue(path); } // empty = cancel
     void onModal(ModalScript script) { m_modalScripts.enqueue(std::move(script)); }
     // Called with the message text whenever a message box is shown, while it is "open".
-    void onMessage(std::function<void(const Call&)> watcher) { m_messageWatcher = std::move(watcher); }
+    void onMessage(std::function<void(const Call&)> watcher)
+    {
+        m_messageWatcher = std::move(watcher);
+    }
 
     const QList<Call>& calls() const { return m_calls; }
     void clear() { m_calls.clear(); }
