@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
 {
     // Software rendering: the windows never depend on the graphics card.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+
+    // Large bitmaps from modern cameras exceed the toolkit's default 128 MB decoding limit.
+    QImageReader::setAllocationLimit(1024);
 
     QtDialogs dialogs;
     PellicoraApplication application(argc, argv, dialogs);
