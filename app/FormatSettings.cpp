@@ -6,21 +6,15 @@ namespace FormatSettings {
 
 void apply()
 {
-    // Italian conventions give "," as decimal separator; dates always go through
-    // shortDateFormat(), so the day comes first whatever the system locale says.
     QLocale locale(QLocale::Italian, QLocale::Italy);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(locale);
 }
 
-QString shortDateFormat()
+QString shortDate(QDate date)
 {
-    return QStringLiteral("dd/MM/yyyy");
-}
-
-QChar decimalSeparator()
-{
-    return QLatin1Char(',');
+    // A fixed pattern, not the locale's, so the day always comes first.
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace FormatSettings

@@ -7,14 +7,6 @@ bool isTrimmable(QChar c)
 {
     return c.unicode() <= 0x20;
 }
-
-template <typename Fold> QString mapChars(QStringView text, Fold fold)
-{
-    QString result(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        result[i] = QChar(fold(text[i].unicode()));
-    return result;
-}
 } // namespace
 
 QString trimmed(QStringView text)
@@ -30,16 +22,11 @@ QString trimmed(QStringView text)
 
 QString upperAZ(QStringView text)
 {
-    return mapChars(text, [](char16_t c) -> char16_t {
-        return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
-    });
-}
-
-QString lowerAZ(QStringView text)
-{
-    return mapChars(text, [](char16_t c) -> char16_t {
-        return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
-    });
+    QString result = text.toString();
+    for (QChar& c : result)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return result;
 }
 
 } // namespace TextRules

@@ -9,8 +9,7 @@ namespace TextRules {
 // Unlike QString::trimmed, other Unicode spaces (such as U+00A0) are kept.
 QString trimmed(QStringView text);
 
-// Folds only the letters a-z / A-Z; accented letters keep their case.
+// Folds only the letters a-z to A-Z; accented letters keep their case.
 QString upperAZ(QStringView text);
-QString lowerAZ(QStringView text);
 
 } // namespace TextRules

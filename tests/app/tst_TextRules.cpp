@@ -1,3 +1,4 @@
+#include "app/FormatSettings.h"
 #include "app/OpenURL.h"
 #include "app/TextRules.h"
 
@@ -38,7 +39,14 @@ private slots:
     {
         QCOMPARE(TextRules::upperAZ(u"abz\u00e8\u00e0 Q1"),
                  QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1"));
-        QCOMPARE(TextRules::lowerAZ(u"ABZ\u00c8 q1"), QString::fromUtf16(u"abz\u00c8 q1"));
+    }
+
+    void formatSettingsPutTheDayFirstAndACommaForDecimals()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FormatSettings::apply();
+        QCOMPARE(FormatSettings::shortDate(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
+        QCOMPARE(QLocale().toString(2.5), QStringLiteral("2,5"));
     }
 
     void shellTargetLosesOnlySurroundingQuotes_data()
