@@ -164,8 +164,8 @@ AlbumWidgets build(QWidget& window)
     }
 
     shape(panel, {"bkgNome", {666, 94, 298, 32}, darkBlue});
-    QFont nameFont(QStringLiteral("Verdana"), 10, QFont::Bold);
-    w.lblNome = textLabel(panel, "lblNome", {670, 94, 290, 32}, nameFont, Qt::white);
+    w.lblNome = textLabel(panel, "lblNome", {670, 94, 290, 32},
+                          QFont(QStringLiteral("Verdana"), 10), Qt::white);
     w.lblNome->setAlignment(Qt::AlignCenter);
     w.lblNome->setText(QStringLiteral("Nome album fotografico"));
     named(new GradientWidget(QColor(0x46, 0x82, 0xB4), Qt::white, panel), "linSepara",
@@ -205,7 +205,7 @@ AlbumWidgets build(QWidget& window)
     }
 
     shape(panel, {"shpInfo", {16, 642, 962, 32}, darkBlue});
-    w.panInfo = textLabel(panel, "panInfo", {22, 647, 950, 22}, QFont(QStringLiteral("Tahoma"), 12),
+    w.panInfo = textLabel(panel, "panInfo", {22, 650, 950, 22}, QFont(QStringLiteral("Tahoma"), 12),
                           Qt::white);
 
     w.lblPosizione = textLabel(panel, "lblPosizione", {650, 34, 50, 24},
