@@ -6,7 +6,6 @@
 
 class QLabel;
 class QLineEdit;
-class QObject;
 class QPushButton;
 class QWidget;
 class PhotoView;
@@ -25,7 +24,7 @@ struct AlbumWidgets
     QLabel* panInfo = nullptr;
     QPushButton* btnFocus = nullptr;
     // What moving the mouse onto a control writes into the status line (empty: clears it).
-    QHash<QObject*, QString> statusTexts;
+    QHash<QWidget*, QString> statusTexts;
 };
 
 namespace AlbumLayout {

@@ -35,8 +35,13 @@ TfrmAlbum::TfrmAlbum(WindowSet& windows) : m_windows(windows)
     m_ui = AlbumLayout::build(*this);
     m_ui.panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
-    for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it)
+    for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it) {
         it.key()->installEventFilter(this);
+        // A background piece gets no Enter when the pointer comes back to it from a control
+        // lying on it, so it reacts to every movement over it.
+        if (it->isEmpty())
+            it.key()->setMouseTracking(true);
+    }
 
     const auto& edits = CardForm::edits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -114,8 +119,8 @@ void TfrmAlbum::closeEvent(QCloseEvent* event)
 
 bool TfrmAlbum::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
-        const auto text = m_ui.statusTexts.constFind(watched);
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        const auto text = m_ui.statusTexts.constFind(static_cast<QWidget*>(watched));
         if (text != m_ui.statusTexts.cend())
             m_ui.panInfo->setText(*text);
     } else if (event->type() == QEvent::KeyPress && watched == edit(SchedaField::Data)) {

@@ -12,7 +12,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,10 +68,12 @@ struct Editor
         edit("txtData")->setText(date); // as the date-import window writes it
         edit("txtLocation")->setText(location);
     }
-    void hover(const char* name) const
+    // Moves the pointer to a point relative to a control (its centre when none is given).
+    void hover(const char* name, QPoint at = {}) const
     {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(control<QWidget>(window, name), &enter);
+        const QWidget* target = control<QWidget>(window, name);
+        const QPoint local = at.isNull() ? target->rect().center() : at;
+        QTest::mouseMove(window.windowHandle(), target->mapTo(&window, local));
     }
     TScheda storedCard(int position) const
     {
@@ -236,33 +237,33 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("then");
+        QTest::addColumn<QPoint>("at"); // relative to `then`; its centre when null
         QTest::addColumn<QString>("status");
         const QString save = QStringLiteral("Salva la scheda in archivio.");
+        const QPoint corner(2, 2); // clear of the controls on top
         QTest::newRow("command") << "cmdNuovo"
-                                 << "cmdSalva" << save;
-        QTest::newRow("photo command") << "cmdSalva"
-                                       << "btnZoomFoto"
-                                       << "Visualizza la foto nelle sue dimensioni reali.";
+                                 << "cmdSalva" << QPoint() << save;
+        QTest::newRow("photo command")
+            << "cmdSalva"
+            << "btnZoomFoto" << QPoint() << "Visualizza la foto nelle sue dimensioni reali.";
         QTest::newRow("picture view empties") << "cmdSalva"
-                                              << "imgFoto"
-                                              << "";
+                                              << "imgFoto" << QPoint() << "";
         QTest::newRow("group rectangle empties") << "cmdSalva"
-                                                 << "shpRecord"
-                                                 << "";
-        QTest::newRow("panel empties") << "cmdSalva"
-                                       << "panContainer"
-                                       << "";
-        QTest::newRow("photo bar empties") << "cmdSalva"
-                                           << "bkgPulsantiFoto"
-                                           << "";
+                                                 << "shpRecord" << corner << "";
+        QTest::newRow("panel edge empties") << "cmdSalva"
+                                            << "panContainer" << corner << "";
+        QTest::newRow("window background empties") << "cmdNuovo"
+                                                   << "panContainer" << QPoint(-20, -20) << "";
+        QTest::newRow("photo bar empties") << "btnZoomFoto"
+                                           << "bkgPulsantiFoto" << corner << "";
         QTest::newRow("edit leaves it") << "cmdSalva"
-                                        << "txtTitolo" << save;
+                                        << "txtTitolo" << QPoint() << save;
         QTest::newRow("album name leaves it") << "cmdSalva"
-                                              << "lblNome" << save;
+                                              << "lblNome" << QPoint() << save;
         QTest::newRow("status bar leaves it") << "cmdSalva"
-                                              << "shpInfo" << save;
+                                              << "shpInfo" << corner << save;
         QTest::newRow("date field") << "cmdSalva"
-                                    << "txtData"
+                                    << "txtData" << QPoint()
                                     << "Fai clic su questo campo e premi un tasto qualsiasi per "
                                        "importare una data dal calendario.";
     }
@@ -270,9 +271,14 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(QString, then);
+        QFETCH(QPoint, at);
         QFETCH(QString, status);
+        // The test screen is smaller than the editor's panel: room for the pointer to reach it.
+        e->window.setWindowState(Qt::WindowNoState);
+        e->window.resize(1100, 800);
+        e->hover("shpContainer"); // the first movement only brings the pointer into the window
         e->hover(qPrintable(first));
-        e->hover(qPrintable(then));
+        e->hover(qPrintable(then), at);
         QCOMPARE(e->status(), status);
     }
 
