@@ -7,6 +7,7 @@
 #include "app/TextRules.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowSet.h"
+#include "editor/PhotoCopy.h"
 #include "editor/PhotoView.h"
 #include "editor/TfrmZoom.h"
 #include "shell/HelpWindow.h"
@@ -305,7 +306,7 @@ void TfrmAlbum::btnSalvaFotoClick()
                QStringLiteral("jpg")});
     if (path.isEmpty())
         return;
-    if (!m_ui.imgFoto->photo().saveJpeg(path))
+    if (!PhotoCopy::save(m_ui.imgFoto->photo(), path))
         showPlaceholder();
 }
 
