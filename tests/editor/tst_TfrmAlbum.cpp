@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), e->edit(qPrintable(to)));
     }
 
+    void tabVisitsTheFieldsInOrder()
+    {
+        const QStringList order{"txtTitolo",   "txtDescrizione", "txtData",      "txtFotocamera",
+                                "txtLocation", "txtFotografo",   "txtAccessori", "txtFotoritocco",
+                                "txtAbiti",    "txtTrucco",      "txtGiudizio",  "txtNote",
+                                "txtTitolo"};
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
     void dateFieldKeys_data()
     {
         QTest::addColumn<int>("key");
