@@ -151,14 +151,17 @@ void AlbumFile::close()
     m_file.close();
 }
 
-int AlbumFile::append(const TScheda& buffer)
+int AlbumFile::append(std::span<const TScheda> cards)
 {
     const ExclusiveLock lock(m_file);
-    // A trailing partial record is not a card: the new one goes at the whole-record
-    // boundary and overwrites it, so that its position is the count plus one.
+    // A trailing partial record is not a card: the new ones go at the whole-record
+    // boundary and overwrite it, so that the first one's position is the count plus one.
     m_index = count();
-    writeDurably(buffer);
-    return m_index;
+    const int first = m_index + 1;
+    for (const TScheda& card : cards)
+        write(card);
+    flushToDisk();
+    return first;
 }
 
 void AlbumFile::overwrite(int position, const TScheda& buffer)
@@ -167,12 +170,12 @@ void AlbumFile::overwrite(int position, const TScheda& buffer)
     if (position < 1 || position > count())
         fail(QStringLiteral("nessuna scheda in posizione %1").arg(position));
     m_index = position - 1;
-    writeDurably(buffer);
+    write(buffer);
+    flushToDisk();
 }
 
-void AlbumFile::writeDurably(const TScheda& buffer)
+void AlbumFile::flushToDisk()
 {
-    write(buffer);
     if (::fsync(m_file.handle()) != 0)
         fail(QStringLiteral("impossibile salvare su disco l'archivio: %1").arg(systemError()));
 }

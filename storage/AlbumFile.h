@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <span>
 
 // An album file: a headerless sequence of 3548-byte TScheda records, positions from 1.
 // Opened for one operation and closed again (the destructor closes it). Every failure
@@ -32,9 +33,11 @@ public:
     int position() const; // the current index
     void close();
 
-    // Under an exclusive lock held for the whole operation: count, write at the end, flush.
-    // Returns the new card's position (count + 1).
-    int append(const TScheda& buffer);
+    // Under an exclusive lock held for the whole operation: count, write the cards one after
+    // another at the end, flush. Returns the position of the first (count + 1); the others
+    // follow it in order.
+    int append(std::span<const TScheda> cards);
+    int append(const TScheda& buffer) { return append(std::span(&buffer, 1)); }
     // Under the same lock: write the record at the position (from 1) and flush.
     void overwrite(int position, const TScheda& buffer);
 
@@ -43,7 +46,7 @@ private:
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void failOnCard(const QString& doing) const;
     void seekToCurrent();
-    void writeDurably(const TScheda& buffer); // write, then flush to disk
+    void flushToDisk();
 
     QFile m_file;
     int m_index = 0;

@@ -127,7 +127,9 @@ int AlbumTool::append(const QString& path)
     if (malformed)
         return fail(QStringLiteral("nessuna scheda aggiunta"));
 
-    for (const TScheda& card : cards)
-        m_output.write(QByteArray::number(album.append(card)) + '\n');
+    // One lock for the whole input: another program's cards never land between ours.
+    const int first = album.append(cards);
+    for (qsizetype added = 0; added < cards.size(); ++added)
+        m_output.write(QByteArray::number(first + added) + '\n');
     return Done;
 }

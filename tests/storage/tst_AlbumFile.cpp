@@ -7,10 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
+#include <algorithm>
 #include <fcntl.h>
 #include <future>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,31 @@ QByteArray records(const QByteArray& fills)
     for (char fill : fills)
         bytes += QByteArray(TScheda::Size, fill);
     return bytes;
+}
+
+QList<TScheda> filledCards(const QByteArray& fills)
+{
+    QList<TScheda> cards;
+    for (char fill : fills)
+        cards += filled(fill);
+    return cards;
+}
+
+// Whether the system lists a process blocked waiting for a lock on the file.
+bool someoneWaitsForALock(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    // Lines read "1: -> FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF".
+    const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino)) + ' ';
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = locks.readAll().split('\n');
+    return std::any_of(lines.cbegin(), lines.cend(), [&inode](const QByteArray& line) {
+        return line.contains(" -> ") && line.contains(inode);
+    });
 }
 
 // The three ways into an album file, by name.
@@ -183,28 +209,32 @@ private slots:
         QCOMPARE(FileBytes::read(album()), records("a"));
     }
 
-    void appendAddsOneRecord_data()
+    void appendAddsRecordsAtTheEnd_data()
     {
         QTest::addColumn<QByteArray>("cards");
         QTest::addColumn<int>("tail");
-        QTest::newRow("empty album") << QByteArray() << 0;
-        QTest::newRow("one card") << QByteArray("a") << 0;
-        QTest::newRow("three cards") << QByteArray("abc") << 0;
+        QTest::addColumn<QByteArray>("added");
+        QTest::newRow("empty album") << QByteArray() << 0 << QByteArray("N");
+        QTest::newRow("one card") << QByteArray("a") << 0 << QByteArray("N");
+        QTest::newRow("three cards") << QByteArray("abc") << 0 << QByteArray("N");
         // The new card takes the place of the partial record, so it is the count plus one.
-        QTest::newRow("partial record") << QByteArray("ab") << 1000;
-        QTest::newRow("only a partial record") << QByteArray() << 3547;
+        QTest::newRow("partial record") << QByteArray("ab") << 1000 << QByteArray("N");
+        QTest::newRow("only a partial record") << QByteArray() << 3547 << QByteArray("N");
+        QTest::newRow("several at once") << QByteArray("ab") << 0 << QByteArray("NOP");
+        QTest::newRow("several onto a partial record") << QByteArray("a") << 10 << QByteArray("NO");
+        QTest::newRow("none") << QByteArray("a") << 0 << QByteArray();
     }
-    void appendAddsOneRecord()
+    void appendAddsRecordsAtTheEnd()
     {
         QFETCH(QByteArray, cards);
         QFETCH(int, tail);
+        QFETCH(QByteArray, added);
         QVERIFY(FileBytes::write(album(), records(cards) + QByteArray(tail, 'p')));
         AlbumFile file(album());
-        QCOMPARE(file.append(filled('N')), cards.size() + 1);
-        QCOMPARE(file.position(), cards.size() + 1);
-        QCOMPARE(file.size(), (cards.size() + 1) * TScheda::Size);
+        QCOMPARE(file.append(filledCards(added)), cards.size() + 1);
+        QCOMPARE(file.position(), cards.size() + added.size());
         file.close();
-        QCOMPARE(FileBytes::read(album()), records(cards + 'N'));
+        QCOMPARE(FileBytes::read(album()), records(cards + added));
     }
 
     void openFailures_data()
@@ -246,13 +276,16 @@ private slots:
 
     void writersWaitForTheLock_data()
     {
-        QTest::addColumn<bool>("appending");
-        QTest::newRow("append") << true;
-        QTest::newRow("overwrite") << false;
+        QTest::addColumn<QByteArray>("appended"); // empty: card 1 overwritten instead
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("append") << QByteArray("N") << records("aN");
+        QTest::newRow("append several") << QByteArray("NOP") << records("aNOP");
+        QTest::newRow("overwrite") << QByteArray() << records("N");
     }
     void writersWaitForTheLock()
     {
-        QFETCH(bool, appending);
+        QFETCH(QByteArray, appended);
+        QFETCH(QByteArray, result);
         QVERIFY(FileBytes::write(album(), records("a")));
         // Another program holding the lock, through a file description of its own.
         const int other = ::open(QFile::encodeName(album()).constData(), O_RDWR);
@@ -261,17 +294,17 @@ private slots:
 
         auto writer = std::async(std::launch::async, [&] {
             AlbumFile file(album());
-            if (appending)
-                file.append(filled('N'));
-            else
+            if (appended.isEmpty())
                 file.overwrite(1, filled('N'));
+            else
+                file.append(filledCards(appended));
         });
-        QCOMPARE(writer.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        QTRY_VERIFY(someoneWaitsForALock(album()));
         QCOMPARE(FileBytes::read(album()), records("a"));
 
         QCOMPARE(::flock(other, LOCK_UN), 0);
         writer.get();
-        QCOMPARE(FileBytes::read(album()), records(appending ? "aN" : "N"));
+        QCOMPARE(FileBytes::read(album()), result);
         // Released when the operation ends.
         QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
         ::close(other);
