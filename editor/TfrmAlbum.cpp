@@ -146,7 +146,7 @@ bool TfrmAlbum::txtDataKeyDown(const QKeyEvent& key)
     case Qt::Key_Meta:
         return false; // focus moves and modifiers on their own are no request for a date
     default:
-        openDateImport();
+        ErrorReport::guarded(context().dialogs, this, [this] { openDateImport(); });
         return true;
     }
 }
@@ -260,11 +260,7 @@ void TfrmAlbum::subMostraScheda(int position)
 
 void TfrmAlbum::subApriFoto()
 {
-    const Photo photo = PhotoStore::readPhoto(context().programFolder, albumName(), position());
-    if (photo.isNull())
-        showPlaceholder();
-    else
-        m_ui.imgFoto->setPhoto(photo);
+    showPhoto(PhotoStore::readPhoto(context().programFolder, albumName(), position()));
 }
 
 void TfrmAlbum::subSalvaFoto()
@@ -275,9 +271,14 @@ void TfrmAlbum::subSalvaFoto()
         showPlaceholder();
 }
 
+void TfrmAlbum::showPhoto(const Photo& photo)
+{
+    m_ui.imgFoto->setPhoto(photo.isNull() ? m_ui.imgBianco->photo() : photo);
+}
+
 void TfrmAlbum::showPlaceholder()
 {
-    m_ui.imgFoto->setPhoto(m_ui.imgBianco->photo());
+    showPhoto({});
 }
 
 void TfrmAlbum::btnCaricaFotoClick()
@@ -288,13 +289,8 @@ void TfrmAlbum::btnCaricaFotoClick()
                 QStringLiteral("Immagine Bitmap (*.bmp)")},
                {},
                {}});
-    if (path.isEmpty())
-        return;
-    const Photo photo = Photo::fromFile(path);
-    if (photo.isNull())
-        showPlaceholder();
-    else
-        m_ui.imgFoto->setPhoto(photo);
+    if (!path.isEmpty())
+        showPhoto(Photo::fromFile(path));
 }
 
 void TfrmAlbum::btnSalvaFotoClick()

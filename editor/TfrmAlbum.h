@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class Photo;
 class WindowSet;
 struct AppContext;
 
@@ -58,6 +59,7 @@ private:
     void subMostraScheda(int position);
     void subApriFoto();
     void subSalvaFoto();
+    void showPhoto(const Photo& photo); // the placeholder when the photo is null
     void showPlaceholder();
     void reportAccessError();
 
