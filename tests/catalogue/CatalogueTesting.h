@@ -2,24 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <QWidget>
 
 // Small helpers shared by the album-catalogue tests.
 namespace CatalogueTesting {
-
-inline bool writeFile(const QString& path, const QByteArray& bytes = {})
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every entry of the folder, hidden ones included, sorted by name.
 inline QStringList entries(const QString& folder)

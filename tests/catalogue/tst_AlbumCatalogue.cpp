@@ -2,13 +2,13 @@
 #include "catalogue/AlbumCatalogue.h"
 #include "catalogue/AlbumNaming.h"
 #include "storage/IoError.h"
+#include "support/FileBytes.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using AlbumNaming::Problem;
-using CatalogueTesting::writeFile;
 
 class TestAlbumCatalogue : public QObject
 {
@@ -103,9 +103,9 @@ private slots:
         const QString root = folder.path() + u'/';
         for (const char* name : {"Beta.alb", "alpha.alb", "gamma.ALB", ".nascosto.alb", "za.alb",
                                  "Z_.alb", "note.txt", "copia.alb.bak", "alb"})
-            QVERIFY(writeFile(root + name));
+            QVERIFY(FileBytes::write(root + name, {}));
         QVERIFY(QDir(root).mkpath("sotto"));
-        QVERIFY(writeFile(root + "sotto/interno.alb"));
+        QVERIFY(FileBytes::write(root + "sotto/interno.alb", {}));
         QVERIFY(QDir(root).mkpath("cartella.alb"));
 
         const QStringList expected{".nascosto.alb", "alpha.alb", "Beta.alb",
@@ -150,8 +150,8 @@ private slots:
         QFETCH(bool, inUse);
         QTemporaryDir folder;
         const QString root = folder.path() + u'/';
-        QVERIFY(writeFile(root + "Vacanze.alb"));
-        QVERIFY(writeFile(root + "Mare.ALB"));
+        QVERIFY(FileBytes::write(root + "Vacanze.alb", {}));
+        QVERIFY(FileBytes::write(root + "Mare.ALB", {}));
         QVERIFY(QDir(root).mkpath("Cartella.alb"));
         QCOMPARE(AlbumCatalogue::isNameInUse(root, name), inUse);
     }
@@ -170,9 +170,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.path() + "/Vecchio.alb";
         const QByteArray cards(2 * 3548, 'x');
-        QVERIFY(writeFile(path, cards));
+        QVERIFY(FileBytes::write(path, cards));
         QVERIFY_THROWS_EXCEPTION(IoError, AlbumCatalogue::createEmpty(path));
-        QCOMPARE(CatalogueTesting::readFile(path), cards);
+        QCOMPARE(FileBytes::read(path), cards);
     }
 
     void createFailureNamesTheFile()

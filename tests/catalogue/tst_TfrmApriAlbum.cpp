@@ -3,13 +3,13 @@
 #include "catalogue/TfrmApriAlbum.h"
 #include "editor/TfrmAlbum.h"
 #include "shell/TfrmAvvio.h"
+#include "support/FileBytes.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
-using CatalogueTesting::writeFile;
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
@@ -40,7 +40,7 @@ private:
     void addAlbums(const QStringList& files) const
     {
         for (const QString& file : files)
-            QVERIFY(writeFile(m_env->path(file), QByteArray(3548, 'c')));
+            QVERIFY(FileBytes::write(m_env->path(file), QByteArray(3548, 'c')));
     }
     QStringList listed() const
     {
@@ -193,7 +193,7 @@ private slots:
         addAlbums({"Mare.alb", "Vacanze.alb"});
         const QString photo = m_env->path("Album_Fotografico/Vacanze_Foto_1.jpg");
         QVERIFY(QDir().mkpath(m_env->path("Album_Fotografico")));
-        QVERIFY(writeFile(photo, "jpeg"));
+        QVERIFY(FileBytes::write(photo, "jpeg"));
         openWindow();
         choose("Vacanze.alb");
         m_env->dialogs.answerConfirm(yes);

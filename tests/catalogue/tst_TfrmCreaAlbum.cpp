@@ -2,6 +2,7 @@
 #include "CatalogueWindowTest.h"
 #include "catalogue/TfrmCreaAlbum.h"
 #include "shell/TfrmAvvio.h"
+#include "support/FileBytes.h"
 
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -10,7 +11,6 @@
 #include <QTest>
 
 using CatalogueTesting::entries;
-using CatalogueTesting::writeFile;
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, createdFile);
         const QByteArray cards(3 * 3548, '\x07');
         for (const QString& file : existing)
-            QVERIFY(writeFile(programFolder() + file, cards));
+            QVERIFY(FileBytes::write(programFolder() + file, cards));
         openWindow();
         create(typed);
 
@@ -125,7 +125,7 @@ private slots:
             QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{nameInUse});
             QCOMPARE(m_env->dialogs.calls().size(), 1);
             QCOMPARE(entries(programFolder()), existing);
-            QCOMPARE(CatalogueTesting::readFile(programFolder() + existing.first()), cards);
+            QCOMPARE(FileBytes::read(programFolder() + existing.first()), cards);
             expectStillOpen(typed);
             return;
         }
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(label(window(), "lblFile"), path);
         for (const QString& file : existing)
-            QCOMPARE(CatalogueTesting::readFile(programFolder() + file), cards);
+            QCOMPARE(FileBytes::read(programFolder() + file), cards);
         QVERIFY(!window().isVisible());
         QVERIFY(m_windows->avvio().isVisible());
     }
