@@ -1,6 +1,7 @@
 #include "shell/LinkLabel.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 const QColor restingColour(0x00, 0x00, 0x8B); // dark blue
@@ -23,16 +24,9 @@ void LinkLabel::attachIcon(QWidget& icon)
     icon.installEventFilter(this);
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event)
+bool LinkLabel::event(QEvent* event)
 {
-    if (!handleMouse(*this, event))
-        QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!handleMouse(*this, event))
-        QLabel::mouseReleaseEvent(event);
+    return handleMouse(*this, event) || QLabel::event(event);
 }
 
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event)
@@ -43,19 +37,25 @@ bool LinkLabel::eventFilter(QObject* watched, QEvent* event)
 
 bool LinkLabel::handleMouse(const QWidget& source, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        setColour(pressedColour);
+    if (type == QEvent::MouseButtonRelease) {
+        setColour(restingColour);
+        // A release away from where the button went down is no click.
+        if (std::exchange(m_clickPending, false) &&
+            source.rect().contains(mouse->position().toPoint()))
+            emit clicked();
         return true;
     }
-    setColour(restingColour);
-    // A release away from where the button went down is no click.
-    if (source.rect().contains(mouse->position().toPoint()))
-        emit clicked();
+    setColour(pressedColour);
+    // The first click of a double-click has followed the link already: the second only shows
+    // the press.
+    m_clickPending = type == QEvent::MouseButtonPress;
     return true;
 }
 

@@ -18,12 +18,14 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Handles a press or release on the text or the icon; true when it was one.
     bool handleMouse(const QWidget& source, QEvent* event);
     void setColour(const QColor& colour);
+
+    // A press whose release, on the link, is a click.
+    bool m_clickPending = false;
 };

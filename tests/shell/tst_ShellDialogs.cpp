@@ -179,6 +179,26 @@ private slots:
         dialog->hide();
     }
 
+    // A double-click arrives as press, release, press, double-click, release.
+    void doubleClickFollowsTheLinkOnce_data() { addLinkRows(); }
+    void doubleClickFollowsTheLinkOnce()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, clicked);
+        TestEnvironment env;
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
+        dialog->show();
+        auto* target = control<QWidget>(*dialog, clicked);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseDClick(target, Qt::LeftButton);
+        QCOMPARE(linkColour(*dialog), orange);
+        QTest::mouseRelease(target, Qt::LeftButton);
+        QCOMPARE(linkColour(*dialog), darkBlue);
+        QCOMPARE(env.shell.opened.size(), 1);
+        dialog->hide();
+    }
+
     void helpWindowShowsTheTopic_data()
     {
         QTest::addColumn<HelpTopic>("topic");
