@@ -40,3 +40,13 @@ file(READ "${INITIAL_STORE}" initial)
 if(NOT store STREQUAL initial)
     message(FATAL_ERROR "the initial password store was not laid out")
 endif()
+
+# A program file that is missing fails the layout.
+execute_process(COMMAND ${CMAKE_COMMAND}
+    -DPROGRAM_DIR=${folder} -DINITIAL_STORE=${INITIAL_STORE}
+    -DPROGRAM_FILES=${WORK_DIR}/missing
+    -P ${LAYOUT_SCRIPT}
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+if(result EQUAL 0)
+    message(FATAL_ERROR "a layout without its program file succeeded")
+endif()
