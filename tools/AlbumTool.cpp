@@ -16,15 +16,10 @@ enum ExitCode
 };
 
 const QString Synopsis = QStringLiteral("uso: pellicora-tool info|dump|append ALBUM.alb");
+const QString HowAlbumsAreMade =
+    QStringLiteral("un album si crea nel programma con il pulsante Crea nuovo album fotografico");
 
-} // namespace
-
-AlbumTool::AlbumTool(QIODevice& input, QIODevice& output, QIODevice& errors)
-    : m_input(input), m_output(output), m_errors(errors)
-{
-}
-
-QString AlbumTool::usage()
+QString usage()
 {
     return Synopsis +
            QStringLiteral(
@@ -39,8 +34,15 @@ QString AlbumTool::usage()
                "ignorata, una chiave sconosciuta è un errore;\n"
                "          le righe vuote sono saltate; se una riga è errata non si "
                "aggiunge nulla;\n"
-               "          l'album deve esistere: un album si crea dalla finestra "
-               "Crea album\n");
+               "          l'album deve esistere: ") +
+           HowAlbumsAreMade + u'\n';
+}
+
+} // namespace
+
+AlbumTool::AlbumTool(QIODevice& input, QIODevice& output, QIODevice& errors)
+    : m_input(input), m_output(output), m_errors(errors)
+{
 }
 
 int AlbumTool::run(const QStringList& arguments)
@@ -71,9 +73,14 @@ int AlbumTool::run(const QStringList& arguments)
     return WrongUse;
 }
 
-int AlbumTool::fail(const QString& message)
+void AlbumTool::report(const QString& message)
 {
     m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
+}
+
+int AlbumTool::fail(const QString& message)
+{
+    report(message);
     return Failed;
 }
 
@@ -104,9 +111,8 @@ int AlbumTool::dump(const QString& path)
 int AlbumTool::append(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return fail(QStringLiteral("l'album %1 non esiste; append non crea album: un album si "
-                                   "crea dalla finestra Crea album")
-                        .arg(path));
+        return fail(QStringLiteral("l'album %1 non esiste; append non crea album: %2")
+                        .arg(path, HowAlbumsAreMade));
     AlbumFile album = AlbumFile::openExisting(path);
 
     // Every line is checked before the first card is written.
@@ -121,7 +127,7 @@ int AlbumTool::append(const QString& path)
             cards.append(*card);
         } else {
             malformed = true;
-            fail(QStringLiteral("riga %1: %2").arg(number + 1).arg(error));
+            report(QStringLiteral("riga %1: %2").arg(number + 1).arg(error));
         }
     }
     if (malformed)

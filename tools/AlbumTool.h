@@ -14,13 +14,12 @@ public:
     // 2 wrong use.
     int run(const QStringList& arguments);
 
-    static QString usage();
-
 private:
     int info(const QString& path);
     int dump(const QString& path);
     int append(const QString& path);
-    int fail(const QString& message);
+    void report(const QString& message); // one line on the error stream
+    int fail(const QString& message);    // reports, then gives the exit code of a failure
 
     QIODevice& m_input;
     QIODevice& m_output;

@@ -217,7 +217,8 @@ private slots:
     void appendExplainsHowAlbumsAreMade()
     {
         const Outcome outcome = runTool({"append", album()}, R"({"Titolo":"a"})");
-        QVERIFY2(outcome.errors.contains("Crea album"), outcome.errors.constData());
+        QVERIFY2(outcome.errors.contains("Crea nuovo album fotografico"),
+                 outcome.errors.constData());
     }
 
     void wrongUse_data()
