@@ -61,10 +61,12 @@ TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
         QSize size;
         QPoint position;
         void (TfrmAvvio::*click)();
+        const char* resource = nullptr; // when not the start window's own picture of that name
     };
     const Command commands[] = {
         {"imgInfo", {30, 30}, {8, 8}, &TfrmAvvio::imgInfoClick},
-        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick},
+        // The question mark every window's help button shows.
+        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick, ":/app/art/guida.svg"},
         {"imgCrea", {368, 368}, {64, 128}, &TfrmAvvio::creaClick},
         {"btnCrea", {442, 79}, {27, 508}, &TfrmAvvio::creaClick},
         {"imgApri", {368, 368}, {563, 128}, &TfrmAvvio::apriClick},
@@ -75,9 +77,8 @@ TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
     };
     for (const Command& command : commands) {
         const QString name = QLatin1String(command.name);
-        // The question mark is the one every window's help button shows.
         const QString resource =
-            name == QLatin1String("imgGuida") ? QStringLiteral(":/app/art/guida.svg") : art(name);
+            command.resource ? QString::fromLatin1(command.resource) : art(name);
         auto* button = new PictureButton(resource, command.size, panel);
         placePicture(button, name, command.position);
         connect(button, &QAbstractButton::clicked, this, command.click);

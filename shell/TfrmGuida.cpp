@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Artwork.h"
+#include "app/FormLook.h"
 #include "app/ShellOpen.h"
 #include "shell/DialogFrame.h"
 #include "shell/LinkLabel.h"
@@ -17,9 +18,7 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
                            Qt::white, QColor(0xBF, 0xD8, 0xEF));
     DialogFrame::centreOnScreen(*this, context.screen);
 
-    auto* panel = new QWidget(background);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(14, 16, 642, 540);
+    QWidget* panel = FormLook::centredPanel(*background, {642, 540});
 
     QWidget* logoBox = DialogFrame::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/guidaLogo.svg"), {587, 69}, logoBox);

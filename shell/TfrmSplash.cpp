@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Artwork.h"
+#include "app/FormLook.h"
 #include "app/ShellOpen.h"
 #include "shell/DialogFrame.h"
 #include "shell/LinkLabel.h"
@@ -15,9 +16,7 @@ TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_
         *this, QLatin1Char(' ') + Maker::productName() + QStringLiteral(" - ") + Maker::notice(),
         {661, 467}, Qt::white, QColor(0x35, 0x25, 0x25));
 
-    auto* panel = new QWidget(background);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(9, 9, 642, 448);
+    QWidget* panel = FormLook::centredPanel(*background, {642, 448});
 
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/splashLogo.svg"), {625, 380}, panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
