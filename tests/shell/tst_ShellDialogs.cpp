@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -97,6 +98,9 @@ private slots:
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(linkColour(*dialog), darkBlue);
+        // Every picture finds its artwork.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file")));
+        dialog->grab();
 
         dialog->show();
         auto* chiudi = control<QPushButton>(*dialog, "btnChiudi");

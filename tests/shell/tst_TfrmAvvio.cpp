@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,9 @@ private slots:
         for (const QString& name :
              {QStringLiteral("icoTitolo01"), QStringLiteral("imgSottotitolo")})
             QVERIFY(!qobject_cast<QAbstractButton*>(control<QWidget>(start.avvio(), name)));
+        // Every picture finds its artwork.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot open file")));
+        start.avvio().grab();
     }
 
     void handOver_data()
