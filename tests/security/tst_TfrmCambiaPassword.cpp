@@ -9,6 +9,9 @@ const QString WrongOld = QStringLiteral("Attenzione: vecchia password errata.");
 const QString NotConfirmed = QStringLiteral(
     "Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
     "reinserire entrambi i valori.");
+const QString OutOfLimits = QStringLiteral(
+    "Attenzione: la nuova password può contenere al massimo 255 caratteri e soltanto lettere, "
+    "cifre e simboli dell'alfabeto latino occidentale.");
 const QString Changed = QStringLiteral("Modifica della password completata con successo.");
 const QString ChangeError = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si "
@@ -46,6 +49,9 @@ private slots:
         QVERIFY(showsArtwork(control<QWidget>(change(), u"imgLogo"_qs)));
         QCOMPARE(control<QPushButton>(change(), u"cmdEsci"_qs)->text(), QStringLiteral("Chiudi"));
         QVERIFY(!cmdOK()->isEnabled());
+        for (const QString& name : {u"cmdEsci"_qs, u"cmdOK"_qs})
+            QCOMPARE(control<QPushButton>(change(), name)->cursor().shape(),
+                     Qt::PointingHandCursor);
         QVERIFY(!control<QLabel>(change(), u"lblMemory"_qs)->isVisible());
 
         const QList<std::pair<QString, QString>> labels{
@@ -66,9 +72,11 @@ private slots:
     void focusHighlightAndTabOrder()
     {
         QCOMPARE(QApplication::focusWidget(), old());
-        const QStringList order{u"txtPasswordNew"_qs, u"txtConferma"_qs, u"cmdEsci"_qs,
+        // Filled, so that the OK button takes its place in the order too.
+        fill(u"a"_qs, u"b"_qs, u"c"_qs);
+        const QStringList order{u"txtPasswordNew"_qs, u"txtConferma"_qs, u"cmdEsci"_qs, u"cmdOK"_qs,
                                 u"txtPasswordOld"_qs};
-        const QStringList highlights{u"effPasswordNew"_qs, u"effConferma"_qs, QString(),
+        const QStringList highlights{u"effPasswordNew"_qs, u"effConferma"_qs, QString(), QString(),
                                      u"effPasswordOld"_qs};
         for (qsizetype i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -147,26 +155,19 @@ private slots:
         QCOMPARE(m_fixture->storeBytes(), withStore ? m_initialStore : QByteArray());
     }
 
-    // Both forms would be stored alike, yet the confirmation must repeat the letter case.
     void newPasswordRefused_data()
     {
         QTest::addColumn<QString>("newText");
         QTest::addColumn<QString>("confirmText");
         QTest::addColumn<QString>("message");
+        // Both forms would be stored alike, yet the confirmation must repeat the letter case.
         QTest::newRow("case differs") << "nuova"
                                       << "Nuova" << NotConfirmed;
         QTest::newRow("different word") << "nuova"
                                         << "nuove" << NotConfirmed;
-        QTest::newRow("256 characters")
-            << QString(256, u'x') << QString(256, u'x')
-            << QStringLiteral("Attenzione: la nuova password può contenere al "
-                              "massimo 255 caratteri e soltanto lettere, cifre "
-                              "e simboli dell'alfabeto latino occidentale.");
-        QTest::newRow("beyond latin-1")
-            << QString::fromUtf16(u"costa\u20ac") << QString::fromUtf16(u"costa\u20ac")
-            << QStringLiteral("Attenzione: la nuova password può contenere al massimo 255 "
-                              "caratteri e soltanto lettere, cifre e simboli dell'alfabeto "
-                              "latino occidentale.");
+        QTest::newRow("256 characters") << QString(256, u'x') << QString(256, u'x') << OutOfLimits;
+        QTest::newRow("beyond latin-1") << QString::fromUtf16(u"costa\u20ac")
+                                        << QString::fromUtf16(u"costa\u20ac") << OutOfLimits;
     }
     void newPasswordRefused()
     {

@@ -41,6 +41,8 @@ private slots:
         QCOMPARE(control<QPushButton>(login(), u"cmdEsci"_qs)->text(), QStringLiteral("Esci"));
         QCOMPARE(control<QPushButton>(login(), u"btnCambiaPassword"_qs)->text(),
                  QStringLiteral("Cambia password"));
+        for (const QString& name : {u"cmdOK"_qs, u"cmdEsci"_qs, u"btnCambiaPassword"_qs})
+            QCOMPARE(control<QPushButton>(login(), name)->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(lblMemory()->text(), QStringLiteral("lblMemory"));
         QVERIFY(!lblMemory()->isVisible());
 
