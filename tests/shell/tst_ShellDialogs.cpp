@@ -20,6 +20,9 @@ enum class Kind
     Splash
 };
 
+// Sizes of named controls.
+using ControlSizes = QMap<QString, QSize>;
+
 const QColor darkBlue(0x00, 0x00, 0x8B);
 const QColor orange(0xFF, 0xA5, 0x00);
 
@@ -70,22 +73,35 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("closeButton");
+        QTest::addColumn<ControlSizes>("sizes");
         QTest::addColumn<QString>("linkText");
         QTest::newRow("help") << Kind::Guida << " Guida all'utilizzo del software"
-                              << QSize(670, 572) << QSize(161, 41)
+                              << QSize(670, 572)
+                              << ControlSizes{{"panContainer", {642, 540}},
+                                              {"imgLogo", {587, 69}},
+                                              {"txtGuida", {625, 350}},
+                                              {"imgPDF", {27, 27}},
+                                              {"btnChiudi", {161, 41}}}
                               << "Visualizza guida in formato PDF";
         QTest::newRow("about") << Kind::Info << " Informazioni su Pellicora 5.0" << QSize(473, 579)
-                               << QSize(161, 41) << "info@example.org";
+                               << ControlSizes{{"imgLogo", {392, 54}},
+                                               {"imgEmail", {23, 16}},
+                                               {"btnChiudi", {161, 41}}}
+                               << "info@example.org";
         QTest::newRow("splash") << Kind::Splash << " Pellicora 5.0 - © Pellicora, www.example.org"
-                                << QSize(661, 467) << QSize(225, 36) << "www.example.org";
+                                << QSize(661, 467)
+                                << ControlSizes{{"panContainer", {642, 448}},
+                                                {"imgLogo", {625, 380}},
+                                                {"imgWeb", {39, 36}},
+                                                {"btnChiudi", {225, 36}}}
+                                << "www.example.org";
     }
     void form()
     {
         QFETCH(Kind, kind);
         QFETCH(QString, caption);
         QFETCH(QSize, client);
-        QFETCH(QSize, closeButton);
+        QFETCH(ControlSizes, sizes);
         QFETCH(QString, linkText);
         TestEnvironment env;
         const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
@@ -93,8 +109,12 @@ private slots:
         QCOMPARE(dialog->size(), client);
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+        for (auto size = sizes.cbegin(); size != sizes.cend(); ++size)
+            QCOMPARE(control<QWidget>(*dialog, size.key())->size(), size.value());
         auto* link = control<QLabel>(*dialog, "lnkWeb");
         QCOMPARE(link->text(), linkText);
+        QCOMPARE(link->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(link->font().pointSize(), 14);
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(linkColour(*dialog), darkBlue);
@@ -104,8 +124,9 @@ private slots:
 
         dialog->show();
         auto* chiudi = control<QPushButton>(*dialog, "btnChiudi");
-        QCOMPARE(chiudi->size(), closeButton);
         QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
+        QCOMPARE(chiudi->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(chiudi->font().pointSize(), 12);
         QTest::mouseClick(chiudi, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QVERIFY(env.shell.opened.isEmpty());
@@ -237,13 +258,18 @@ private slots:
         QVERIFY(owner.findChildren<QDialog*>().isEmpty());
     }
 
-    void helpTitleBeforeTheTopicIsSet()
+    void helpWindowBeforeTheTopicIsSet()
     {
         TestEnvironment env;
         TfrmGuida guida(nullptr, env.context);
-        QCOMPARE(control<QLabel>(guida, "lblTitolo")->text(),
-                 QStringLiteral("Argomento della guida."));
-        QVERIFY(control<QPlainTextEdit>(guida, "txtGuida")->toPlainText().isEmpty());
+        guida.ensurePolished();
+        auto* title = control<QLabel>(guida, "lblTitolo");
+        QCOMPARE(title->text(), QStringLiteral("Argomento della guida."));
+        QCOMPARE(title->font(), QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+        auto* memo = control<QPlainTextEdit>(guida, "txtGuida");
+        QVERIFY(memo->toPlainText().isEmpty());
+        QCOMPARE(memo->font(), QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     }
 
 private:
