@@ -177,8 +177,8 @@ private slots:
         dialog->hide();
     }
 
-    void linkTurnsOrangeWhileHeld_data() { addLinkRows(); }
-    void linkTurnsOrangeWhileHeld()
+    void linkAnswersTheMouseButton_data() { addLinkRows(); }
+    void linkAnswersTheMouseButton()
     {
         QFETCH(Kind, kind);
         QFETCH(QString, clicked);
@@ -201,20 +201,8 @@ private slots:
         QTest::mouseRelease(target, Qt::LeftButton);
         QCOMPARE(linkColour(*dialog), darkBlue);
         QCOMPARE(env.shell.opened.size(), 1);
-        dialog->hide();
-    }
 
-    // A double-click arrives as press, release, press, double-click, release.
-    void doubleClickFollowsTheLinkOnce_data() { addLinkRows(); }
-    void doubleClickFollowsTheLinkOnce()
-    {
-        QFETCH(Kind, kind);
-        QFETCH(QString, clicked);
-        TestEnvironment env;
-        const std::unique_ptr<QDialog> dialog = makeDialog(kind, env.context);
-        dialog->show();
-        auto* target = control<QWidget>(*dialog, clicked);
-        QTest::mouseClick(target, Qt::LeftButton);
+        // Made a double-click by a second press: it shows, but the link is not followed again.
         QTest::mousePress(target, Qt::LeftButton);
         QTest::mouseDClick(target, Qt::LeftButton);
         QCOMPARE(linkColour(*dialog), orange);
