@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -290,6 +291,7 @@ private slots:
         // Another program holding the lock, through a file description of its own.
         const int other = ::open(QFile::encodeName(album()).constData(), O_RDWR);
         QVERIFY(other >= 0);
+        const auto closeOther = qScopeGuard([other] { ::close(other); });
         QCOMPARE(::flock(other, LOCK_EX), 0);
 
         auto writer = std::async(std::launch::async, [&] {
@@ -299,15 +301,16 @@ private slots:
             else
                 file.append(filledCards(appended));
         });
-        QTRY_VERIFY(someoneWaitsForALock(album()));
-        QCOMPARE(FileBytes::read(album()), records("a"));
-
-        QCOMPARE(::flock(other, LOCK_UN), 0);
+        {
+            // Released before the writer is waited for, also when a check fails.
+            const auto release = qScopeGuard([other] { ::flock(other, LOCK_UN); });
+            QTRY_VERIFY(someoneWaitsForALock(album()));
+            QCOMPARE(FileBytes::read(album()), records("a"));
+        }
         writer.get();
         QCOMPARE(FileBytes::read(album()), result);
         // Released when the operation ends.
         QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-        ::close(other);
     }
 };
 
