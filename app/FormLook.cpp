@@ -2,7 +2,7 @@
 
 #include "app/GradientWidget.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -20,10 +20,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             m_highlight.setVisible(true);
-        else if (event->type() == QEvent::FocusOut)
-            m_highlight.setVisible(false);
+        } else if (event->type() == QEvent::FocusOut) {
+            // A message box or another application taking over is no move to another field.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_highlight.setVisible(false);
+        }
         return false;
     }
 
@@ -58,12 +62,24 @@ void highlightOnFocus(QLineEdit& edit, QWidget& highlight)
 
 QWidget* focusRectangle(QWidget* parent, QSize size)
 {
-    auto* rectangle =
-        new GradientWidget(QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), parent);
-    rectangle->setBorder(QColor(0xFF, 0xFF, 0xE0), 2);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    auto* rectangle = new GradientWidget(yellow, yellow, parent);
+    QLinearGradient border(0, 0, 0, size.height());
+    border.setColorAt(0, yellow);
+    border.setColorAt(1, Qt::white);
+    rectangle->setBorder(border, 2);
     rectangle->setFixedSize(size);
     rectangle->hide();
     return rectangle;
+}
+
+QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border)
+{
+    auto* box = new GradientWidget(Qt::white, Qt::white, parent);
+    if (border.isValid())
+        box->setBorder(border);
+    box->setGeometry(geometry);
+    return box;
 }
 
 } // namespace FormLook

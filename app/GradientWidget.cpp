@@ -8,9 +8,9 @@ GradientWidget::GradientWidget(QColor top, QColor bottom, QWidget* parent)
 {
 }
 
-void GradientWidget::setBorder(QColor colour, int width)
+void GradientWidget::setBorder(const QBrush& brush, int width)
 {
-    m_border = colour;
+    m_border = brush;
     m_borderWidth = width;
     update();
 }
@@ -26,8 +26,8 @@ void GradientWidget::paintEvent(QPaintEvent*)
         QPen pen(m_border, m_borderWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
-        const int inset = m_borderWidth / 2;
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1 + (m_borderWidth % 2 ? 0 : 1),
-                                         -inset - 1 + (m_borderWidth % 2 ? 0 : 1)));
+        // The pen is centred on the path: inset by half its width to stay inside the widget.
+        const qreal half = m_borderWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 }

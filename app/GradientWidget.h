@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QWidget>
 
@@ -10,7 +11,7 @@ class GradientWidget : public QWidget
 public:
     GradientWidget(QColor top, QColor bottom, QWidget* parent = nullptr);
 
-    void setBorder(QColor colour, int width = 1);
+    void setBorder(const QBrush& brush, int width = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -18,6 +19,6 @@ protected:
 private:
     QColor m_top;
     QColor m_bottom;
-    QColor m_border;
+    QBrush m_border;
     int m_borderWidth = 0;
 };

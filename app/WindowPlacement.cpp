@@ -6,11 +6,16 @@
 
 namespace WindowPlacement {
 
-void showCentred(QWidget& window, const Screen& screen)
+void centre(QWidget& window, const Screen& screen)
 {
     const QSize area = screen.size();
     const QSize size = window.size();
     window.move((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+void showCentred(QWidget& window, const Screen& screen)
+{
+    centre(window, screen);
     window.show();
 }
 

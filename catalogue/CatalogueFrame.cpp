@@ -10,7 +10,6 @@
 namespace CatalogueFrame {
 
 namespace {
-const QColor steelBlue(0x46, 0x82, 0xB4);
 const QColor white(Qt::white);
 } // namespace
 
@@ -22,7 +21,7 @@ QWidget* build(QWidget& window, const QString& instructions, QSize instructionsS
     layout->addWidget(background);
 
     QWidget* panel = FormLook::centredPanel(*background, PanelSize);
-    auto* backdrop = new GradientWidget(steelBlue, steelBlue, panel);
+    auto* backdrop = new GradientWidget(FormLook::SteelBlue, FormLook::SteelBlue, panel);
     backdrop->setBorder(white, 2);
     backdrop->setGeometry(QRect(QPoint(0, 0), PanelSize));
 
@@ -36,9 +35,7 @@ QWidget* build(QWidget& window, const QString& instructions, QSize instructionsS
 
 void whiteBox(QWidget& panel, const QRect& geometry)
 {
-    auto* box = new GradientWidget(white, white, &panel);
-    box->setBorder(steelBlue.lighter(150), 1);
-    box->setGeometry(geometry);
+    FormLook::whiteBox(&panel, geometry, FormLook::SteelBlue.lighter(150));
 }
 
 void place(QWidget& control, const QString& name, QPoint position)

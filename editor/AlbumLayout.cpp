@@ -168,7 +168,7 @@ AlbumWidgets build(QWidget& window)
                           QFont(QStringLiteral("Verdana"), 10), Qt::white);
     w.lblNome->setAlignment(Qt::AlignCenter);
     w.lblNome->setText(QStringLiteral("Nome album fotografico"));
-    named(new GradientWidget(QColor(0x46, 0x82, 0xB4), Qt::white, panel), "linSepara",
+    named(new GradientWidget(FormLook::SteelBlue, Qt::white, panel), "linSepara",
           {666, 132, 298, 6});
 
     const QFont captionFont(QStringLiteral("Verdana"), 8);

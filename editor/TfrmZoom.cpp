@@ -18,7 +18,7 @@ TfrmZoom::TfrmZoom(QWidget* owner, const Screen& screen, const Photo& photo) : Q
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(QColor(0x46, 0x82, 0xB4), Qt::white, this);
+    auto* background = new GradientWidget(FormLook::SteelBlue, Qt::white, this);
     layout->addWidget(background);
 
     // Room is left around the picture for the window's frame and the taskbar.

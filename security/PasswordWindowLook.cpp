@@ -21,7 +21,7 @@ QWidget* build(QWidget& window, const QString& caption, QSize client, QSize pane
     window.setWindowTitle(caption);
     WindowPlacement::removeTitleBarButtons(window);
     window.setFixedSize(client);
-    auto* background = new GradientWidget(SteelBlue, Qt::white, &window);
+    auto* background = new GradientWidget(FormLook::SteelBlue, Qt::white, &window);
     background->setObjectName(QStringLiteral("bkgSfondo"));
     background->setGeometry(QRect(QPoint(0, 0), client));
     return FormLook::centredPanel(*background, panel);

@@ -18,7 +18,6 @@ class QWidget;
 // Enter key handled by the windows themselves.
 namespace PasswordWindowLook {
 
-inline const QColor SteelBlue{0x46, 0x82, 0xB4};
 inline const QColor LightBlue{0xAD, 0xD8, 0xE6};
 
 // Caption, fixed client size, no title-bar buttons and the gradient background; returns the

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Dialogs.h"
+#include "app/FormLook.h"
 #include "app/GradientWidget.h"
 #include "app/TextRules.h"
 #include "app/WindowPlacement.h"
@@ -43,7 +44,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
         build(*this, QStringLiteral(" Cambia password"), QSize(411, 418), QSize(385, 390));
 
     GradientWidget* shpSfondo =
-        shape(panel, QStringLiteral("shpSfondo"), SteelBlue, QRect(8, 8, 369, 326));
+        shape(panel, QStringLiteral("shpSfondo"), FormLook::SteelBlue, QRect(8, 8, 369, 326));
     logo(shpSfondo, QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"), QSize(353, 148));
 
     label(shpSfondo, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia password:"),

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Dialogs.h"
+#include "app/FormLook.h"
 #include "app/GradientWidget.h"
 #include "app/TextRules.h"
 #include "app/WindowPlacement.h"
@@ -31,7 +32,7 @@ TfrmPassword::TfrmPassword(WindowSet& windows) : m_windows(windows)
                            QSize(388, 405), QSize(360, 378));
 
     GradientWidget* shpSfondo =
-        shape(panel, QStringLiteral("shpSfondo"), SteelBlue, QRect(8, 8, 344, 265));
+        shape(panel, QStringLiteral("shpSfondo"), FormLook::SteelBlue, QRect(8, 8, 344, 265));
     logo(shpSfondo, QStringLiteral(":/security/art/imgLogoPassword.svg"), QSize(328, 160));
 
     GradientWidget* shpTitolo =

@@ -24,21 +24,6 @@ QWidget* setUp(QDialog& dialog, const QString& caption, QSize client, QColor top
     return background;
 }
 
-void centreOnScreen(QDialog& dialog, const Screen& screen)
-{
-    const QSize area = screen.size();
-    dialog.move((area.width() - dialog.width()) / 2, (area.height() - dialog.height()) / 2);
-}
-
-QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border)
-{
-    auto* box = new GradientWidget(Qt::white, Qt::white, parent);
-    if (border.isValid())
-        box->setBorder(border);
-    box->setGeometry(geometry);
-    return box;
-}
-
 LinkLabel* link(QWidget* parent, const QString& iconName, QSize iconSize, QPoint iconPosition,
                 const QString& text)
 {

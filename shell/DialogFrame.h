@@ -10,7 +10,6 @@ class QPushButton;
 class QPoint;
 class QRect;
 class QWidget;
-class Screen;
 
 // The common form of the help, about and splash windows.
 namespace DialogFrame {
@@ -18,12 +17,6 @@ namespace DialogFrame {
 // Caption, fixed client size, a title bar without buttons and a vertical gradient filling the
 // client area. The controls go on the returned background.
 QWidget* setUp(QDialog& dialog, const QString& caption, QSize client, QColor top, QColor bottom);
-
-// Without this the dialog opens centred over its owner.
-void centreOnScreen(QDialog& dialog, const Screen& screen);
-
-// A white box, optionally bordered, that pictures and texts lie on.
-QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border = QColor());
 
 // The dialog's link `lnkWeb` with its icon (a shell picture) at the given place and the text
 // just right of it.

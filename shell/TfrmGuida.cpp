@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/FormLook.h"
 #include "app/ShellOpen.h"
+#include "app/WindowPlacement.h"
 #include "shell/DialogFrame.h"
 #include "shell/LinkLabel.h"
 
@@ -16,11 +17,11 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
     QWidget* background =
         DialogFrame::setUp(*this, QStringLiteral(" Guida all'utilizzo del software"), {670, 572},
                            Qt::white, QColor(0xBF, 0xD8, 0xEF));
-    DialogFrame::centreOnScreen(*this, context.screen);
+    WindowPlacement::centre(*this, context.screen);
 
     QWidget* panel = FormLook::centredPanel(*background, {642, 540});
 
-    QWidget* logoBox = DialogFrame::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
+    QWidget* logoBox = FormLook::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/guidaLogo.svg"), {587, 69}, logoBox);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->move(27, 8);

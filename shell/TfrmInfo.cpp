@@ -2,7 +2,9 @@
 
 #include "app/AppContext.h"
 #include "app/Artwork.h"
+#include "app/FormLook.h"
 #include "app/ShellOpen.h"
+#include "app/WindowPlacement.h"
 #include "shell/DialogFrame.h"
 #include "shell/LinkLabel.h"
 #include "shell/Maker.h"
@@ -42,7 +44,7 @@ void addProductBlock(QWidget* parent)
         {QStringLiteral("© Pellicora"), QFont(verdana, 9), QStringLiteral("#606060")},
     };
 
-    QWidget* box = DialogFrame::whiteBox(parent, {20, 112, 433, 376}, QColor(0xC0, 0xC0, 0xC0));
+    QWidget* box = FormLook::whiteBox(parent, {20, 112, 433, 376}, QColor(0xC0, 0xC0, 0xC0));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
@@ -65,9 +67,9 @@ TfrmInfo::TfrmInfo(QWidget* owner, AppContext& context) : QDialog(owner), m_cont
     QWidget* background =
         DialogFrame::setUp(*this, QStringLiteral(" Informazioni su ") + Maker::productName(),
                            {473, 579}, Qt::black, Qt::white);
-    DialogFrame::centreOnScreen(*this, context.screen);
+    WindowPlacement::centre(*this, context.screen);
 
-    QWidget* logoBox = DialogFrame::whiteBox(background, {20, 18, 433, 74});
+    QWidget* logoBox = FormLook::whiteBox(background, {20, 18, 433, 74});
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/infoLogo.svg"), {392, 54}, logoBox);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->move(20, 10);

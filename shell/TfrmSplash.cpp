@@ -23,7 +23,7 @@ TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_
     imgLogo->move(8, 4);
 
     // The dark foot of the gradient would swallow the dark-blue link: it lies on white.
-    QWidget* linkBox = DialogFrame::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
+    QWidget* linkBox = FormLook::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
     connect(DialogFrame::link(linkBox, QStringLiteral("imgWeb"), {39, 36}, {6, 3},
                               Maker::webSiteLabel()),
             &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);

@@ -103,10 +103,7 @@ private slots:
     void cleanup()
     {
         windows.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget* w) { return w->isVisible(); }));
+        QCOMPARE(visibleWindows(), QStringList());
         QVERIFY(env->dialogs.scriptDone());
         env.reset();
     }

@@ -15,19 +15,4 @@ inline QStringList entries(const QString& folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-inline QStringList visibleWindows()
-{
-    QStringList names;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            names << widget->objectName();
-    return names;
-}
-
-inline void hideAllWindows()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->hide();
-}
-
 } // namespace CatalogueTesting

@@ -17,8 +17,8 @@ void CatalogueWindowTest::init()
 
 void CatalogueWindowTest::cleanup()
 {
-    CatalogueTesting::hideAllWindows();
-    QCOMPARE(CatalogueTesting::visibleWindows(), QStringList());
+    hideAllWindows();
+    QCOMPARE(visibleWindows(), QStringList());
     m_windows.reset();
     m_env.reset();
 }

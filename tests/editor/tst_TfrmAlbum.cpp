@@ -116,8 +116,7 @@ private slots:
     {
         QVERIFY(e->env.dialogs.scriptDone());
         e.reset();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        QCOMPARE(visibleWindows(), QStringList());
     }
 
     void showingStartsOnAnEmptyCard()

@@ -22,11 +22,7 @@ struct PasswordWindowsFixture
         QFile::setPermissions(storePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    ~PasswordWindowsFixture()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
-    }
+    ~PasswordWindowsFixture() { hideAllWindows(); }
 
     TfrmPassword& login() const { return windows.password(); }
     TfrmCambiaPassword& change() const { return windows.cambiaPassword(); }
@@ -86,9 +82,3 @@ inline bool showsArtwork(QWidget* picture)
 }
 
 // True when no top-level window is left on screen.
-inline bool noWindowVisible()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::none_of(windows.begin(), windows.end(),
-                        [](const QWidget* window) { return window->isVisible(); });
-}

@@ -19,7 +19,7 @@ private slots:
     void cleanup()
     {
         m_fixture.reset();
-        QVERIFY(noWindowVisible());
+        QCOMPARE(visibleWindows(), QStringList());
     }
 
     void designedForm()

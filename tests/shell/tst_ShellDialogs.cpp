@@ -66,7 +66,7 @@ class TestShellDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(noneVisible()); }
+    void cleanup() { QCOMPARE(visibleWindows(), QStringList()); }
 
     void form_data()
     {
@@ -261,13 +261,6 @@ private slots:
     }
 
 private:
-    static bool noneVisible()
-    {
-        for (const QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
-                return false;
-        return true;
-    }
 };
 
 QTEST_MAIN(TestShellDialogs)

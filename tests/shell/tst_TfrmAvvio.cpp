@@ -22,11 +22,7 @@ struct StartFixture
     {
         windows.avvio().present();
     }
-    ~StartFixture()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
-    }
+    ~StartFixture() { hideAllWindows(); }
 
     TfrmAvvio& avvio() { return windows.avvio(); }
     void click(const QString& name)
@@ -45,11 +41,7 @@ class TestTfrmAvvio : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    }
+    void cleanup() { QCOMPARE(visibleWindows(), QStringList()); }
 
     void form()
     {

@@ -1,8 +1,24 @@
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 
 TestEnvironment::TestEnvironment()
     : context{QDir::toNativeSeparators(folder.path()) + QDir::separator(), dialogs, shell, screen}
 {
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    return names;
+}
+
+void hideAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
 }

@@ -38,6 +38,10 @@ struct TestEnvironment
     QString path(const QString& name) const { return context.dataPath(name); }
 };
 
+// The objectNames of the top-level windows still showing: a test ends with none.
+QStringList visibleWindows();
+void hideAllWindows();
+
 // The control of the given objectName; fails the test when it is missing.
 template <typename T> T* control(const QWidget& window, const QString& name)
 {
