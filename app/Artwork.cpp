@@ -28,10 +28,20 @@ QImage render(const QString& resource, QSize size)
     return image;
 }
 
+const QImage& Cached::at(QSize size, qreal devicePixelRatio)
+{
+    const QSize pixels = size * devicePixelRatio;
+    if (m_image.size() != pixels) {
+        m_image = render(m_resource, pixels);
+        m_image.setDevicePixelRatio(devicePixelRatio);
+    }
+    return m_image;
+}
+
 } // namespace Artwork
 
 Picture::Picture(const QString& resource, QSize size, QWidget* parent)
-    : QWidget(parent), m_resource(resource)
+    : QWidget(parent), m_art(resource)
 {
     setFixedSize(size);
 }
@@ -39,11 +49,11 @@ Picture::Picture(const QString& resource, QSize size, QWidget* parent)
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, Artwork::render(m_resource, size()));
+    painter.drawImage(0, 0, m_art.at(size(), devicePixelRatioF()));
 }
 
 PictureButton::PictureButton(const QString& resource, QSize size, QWidget* parent)
-    : QAbstractButton(parent), m_resource(resource)
+    : QAbstractButton(parent), m_art(resource)
 {
     setFixedSize(size);
     setCursor(Qt::PointingHandCursor);
@@ -55,5 +65,5 @@ void PictureButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // Pressed pictures sink by one pixel, as a button would.
     const int offset = isDown() ? 1 : 0;
-    painter.drawImage(offset, offset, Artwork::render(m_resource, size()));
+    painter.drawImage(offset, offset, m_art.at(size(), devicePixelRatioF()));
 }

@@ -1,8 +1,27 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QString>
 #include <QWidget>
+
+namespace Artwork {
+// Renders a resource at the given size (SVG drawn crisply, bitmaps scaled smoothly).
+QImage render(const QString& resource, QSize size);
+
+// A resource rendered once per size and pixel ratio, so repaints do not parse the picture
+// again; drawn sharp on high-density screens.
+class Cached
+{
+public:
+    explicit Cached(const QString& resource) : m_resource(resource) {}
+    const QImage& at(QSize size, qreal devicePixelRatio);
+
+private:
+    QString m_resource;
+    QImage m_image;
+};
+} // namespace Artwork
 
 // Pictures drawn from the artwork resources (SVG or PNG), scaled to the control's size.
 class Picture : public QWidget
@@ -14,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
+    Artwork::Cached m_art;
 };
 
 // A picture that acts as a command: hand cursor, clicked() signal, no keyboard focus.
@@ -27,10 +46,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
+    Artwork::Cached m_art;
 };
-
-namespace Artwork {
-// Renders a resource at the given size (SVG drawn crisply, bitmaps scaled smoothly).
-QImage render(const QString& resource, QSize size);
-} // namespace Artwork
