@@ -19,14 +19,17 @@ void PhotoView::paintEvent(QPaintEvent*)
 {
     if (m_photo.isNull())
         return;
-    if (m_renderedBox != size()) {
-        m_rendered = m_photo.render(size());
-        m_renderedBox = size();
+    // Decoded at the screen's pixel density, so high-density screens show it sharp.
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_renderedBox != pixels) {
+        m_rendered = m_photo.render(pixels);
+        m_rendered.setDevicePixelRatio(devicePixelRatioF());
+        m_renderedBox = pixels;
     }
     QPainter painter(this);
-    const QRect target(
-        QPoint((width() - m_rendered.width()) / 2, (height() - m_rendered.height()) / 2),
-        m_rendered.size());
+    const QSizeF shown = m_rendered.deviceIndependentSize();
+    const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                        shown);
     painter.drawImage(target, m_rendered);
 }
 
