@@ -1,6 +1,6 @@
 #include "app/DesktopServices.h"
 
-#include "app/OpenURL.h"
+#include "common/OpenURL.h"
 
 #include <QGuiApplication>
 #include <QScreen>

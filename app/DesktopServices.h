@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "app/ShellOpen.h"
+#include "kit/Screen.h"
+#include "kit/ShellOpen.h"
 
 // The shell-open operation and the screen size of the running desktop.
 class DesktopShellOpen : public ShellOpen

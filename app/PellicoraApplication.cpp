@@ -1,6 +1,6 @@
 #include "app/PellicoraApplication.h"
 
-#include "app/Dialogs.h"
+#include "kit/Dialogs.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "kit/Dialogs.h"
 
 // The real message boxes, file dialogs and modal loop.
 class QtDialogs : public Dialogs

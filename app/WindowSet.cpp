@@ -1,6 +1,6 @@
 #include "app/WindowSet.h"
 
-#include "app/AppContext.h"
+#include "kit/AppContext.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
 #include "editor/TfrmAlbum.h"

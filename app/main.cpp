@@ -1,4 +1,4 @@
-#include "app/AppContext.h"
+#include "kit/AppContext.h"
 #include "app/DesktopServices.h"
 #include "app/PellicoraApplication.h"
 #include "app/QtDialogs.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     PellicoraApplication application(argc, argv, dialogs);
     application.setQuitOnLastWindowClosed(false);
-    application.setWindowIcon(QIcon(QStringLiteral(":/app/art/pellicora.svg")));
+    application.setWindowIcon(QIcon(QStringLiteral(":/kit/art/pellicora.svg")));
 
     // The toolkit's own texts (file dialogs, edit menus) in Italian, like the rest.
     QTranslator qtTranslation;

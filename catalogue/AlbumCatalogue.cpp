@@ -1,6 +1,6 @@
 #include "catalogue/AlbumCatalogue.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 #include "catalogue/AlbumNaming.h"
 #include "storage/IoError.h"
 

@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueFrame.h"
 
-#include "app/Artwork.h"
-#include "app/FormLook.h"
-#include "app/GradientWidget.h"
+#include "kit/Artwork.h"
+#include "kit/FormLook.h"
+#include "kit/GradientWidget.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

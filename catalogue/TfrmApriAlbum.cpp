@@ -1,11 +1,11 @@
 #include "catalogue/TfrmApriAlbum.h"
 
-#include "app/AppContext.h"
-#include "app/Artwork.h"
-#include "app/Dialogs.h"
-#include "app/FormatSettings.h"
-#include "app/TextRules.h"
-#include "app/WindowPlacement.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/Dialogs.h"
+#include "common/FormatSettings.h"
+#include "common/TextRules.h"
+#include "kit/WindowPlacement.h"
 #include "app/WindowSet.h"
 #include "catalogue/AlbumCatalogue.h"
 #include "catalogue/AlbumNaming.h"
@@ -57,7 +57,7 @@ TfrmApriAlbum::TfrmApriAlbum(WindowSet& windows) : m_windows(windows)
     place(*btnElimina, QStringLiteral("btnElimina"), QPoint(34, 157));
     place(*new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(96, 148));
-    auto* imgGuida = new PictureButton(QStringLiteral(":/app/art/guida.svg"), QSize(29, 28), panel);
+    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
     place(*imgGuida, QStringLiteral("imgGuida"), QPoint(931, 170));
 
     m_lstFiles = new QListWidget(panel);

@@ -1,14 +1,14 @@
 #include "catalogue/TfrmCreaAlbum.h"
 
-#include "app/AppContext.h"
-#include "app/Artwork.h"
-#include "app/Dialogs.h"
-#include "app/ErrorReport.h"
-#include "app/FormLook.h"
-#include "app/FormatSettings.h"
-#include "app/GradientWidget.h"
-#include "app/TextRules.h"
-#include "app/WindowPlacement.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/Dialogs.h"
+#include "kit/ErrorReport.h"
+#include "kit/FormLook.h"
+#include "common/FormatSettings.h"
+#include "kit/GradientWidget.h"
+#include "common/TextRules.h"
+#include "kit/WindowPlacement.h"
 #include "app/WindowSet.h"
 #include "catalogue/AlbumCatalogue.h"
 #include "catalogue/AlbumNaming.h"
@@ -60,7 +60,7 @@ TfrmCreaAlbum::TfrmCreaAlbum(WindowSet& windows) : m_windows(windows)
     CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 175));
     place(*new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(116, 155));
-    auto* imgGuida = new PictureButton(QStringLiteral(":/app/art/guida.svg"), QSize(29, 28), panel);
+    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
     place(*imgGuida, QStringLiteral("imgGuida"), QPoint(944, 157));
     const QColor blanchedAlmond(0xFF, 0xEB, 0xCD);
     auto* bkgFile = new GradientWidget(blanchedAlmond, blanchedAlmond, panel);

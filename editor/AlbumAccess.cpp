@@ -1,6 +1,6 @@
 #include "editor/AlbumAccess.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 #include "storage/AlbumFile.h"
 
 #include <optional>

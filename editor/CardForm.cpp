@@ -1,6 +1,6 @@
 #include "editor/CardForm.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 
 namespace CardForm {
 

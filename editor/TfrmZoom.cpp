@@ -1,9 +1,9 @@
 #include "editor/TfrmZoom.h"
 
-#include "app/FormLook.h"
-#include "app/FormatSettings.h"
-#include "app/GradientWidget.h"
-#include "app/Screen.h"
+#include "kit/FormLook.h"
+#include "common/FormatSettings.h"
+#include "kit/GradientWidget.h"
+#include "kit/Screen.h"
 #include "editor/PhotoView.h"
 
 #include <QEvent>

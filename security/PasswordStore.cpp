@@ -1,6 +1,6 @@
 #include "security/PasswordStore.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 #include "security/Crypt.h"
 
 #include <algorithm>

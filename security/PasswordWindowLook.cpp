@@ -1,9 +1,9 @@
 #include "security/PasswordWindowLook.h"
 
-#include "app/Artwork.h"
-#include "app/FormLook.h"
-#include "app/GradientWidget.h"
-#include "app/WindowPlacement.h"
+#include "kit/Artwork.h"
+#include "kit/FormLook.h"
+#include "kit/GradientWidget.h"
+#include "kit/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "security/ProfileIni.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 #include "storage/IoError.h"
 
 #include <QFile>

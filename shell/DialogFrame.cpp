@@ -1,9 +1,9 @@
 #include "shell/DialogFrame.h"
 
-#include "app/Artwork.h"
-#include "app/GradientWidget.h"
-#include "app/Screen.h"
-#include "shell/LinkLabel.h"
+#include "kit/Artwork.h"
+#include "kit/GradientWidget.h"
+#include "kit/Screen.h"
+#include "kit/LinkLabel.h"
 
 #include <QDialog>
 #include <QPushButton>

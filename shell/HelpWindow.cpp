@@ -1,7 +1,7 @@
 #include "shell/HelpWindow.h"
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
+#include "kit/AppContext.h"
+#include "kit/Dialogs.h"
 #include "shell/TfrmGuida.h"
 
 namespace HelpWindow {

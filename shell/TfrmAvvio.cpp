@@ -1,13 +1,13 @@
 #include "shell/TfrmAvvio.h"
 
-#include "app/AppContext.h"
-#include "app/Artwork.h"
-#include "app/Dialogs.h"
-#include "app/FormLook.h"
-#include "app/FormatSettings.h"
-#include "app/GradientWidget.h"
-#include "app/ShellOpen.h"
-#include "app/WindowPlacement.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/Dialogs.h"
+#include "kit/FormLook.h"
+#include "common/FormatSettings.h"
+#include "kit/GradientWidget.h"
+#include "kit/ShellOpen.h"
+#include "kit/WindowPlacement.h"
 #include "app/WindowSet.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
@@ -66,7 +66,7 @@ TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
     const Command commands[] = {
         {"imgInfo", {30, 30}, {8, 8}, &TfrmAvvio::imgInfoClick},
         // The question mark every window's help button shows.
-        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick, ":/app/art/guida.svg"},
+        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick, ":/kit/art/guida.svg"},
         {"imgCrea", {368, 368}, {64, 128}, &TfrmAvvio::creaClick},
         {"btnCrea", {442, 79}, {27, 508}, &TfrmAvvio::creaClick},
         {"imgApri", {368, 368}, {563, 128}, &TfrmAvvio::apriClick},

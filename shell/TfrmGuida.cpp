@@ -1,12 +1,12 @@
 #include "shell/TfrmGuida.h"
 
-#include "app/AppContext.h"
-#include "app/Artwork.h"
-#include "app/FormLook.h"
-#include "app/ShellOpen.h"
-#include "app/WindowPlacement.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/FormLook.h"
+#include "kit/ShellOpen.h"
+#include "kit/WindowPlacement.h"
 #include "shell/DialogFrame.h"
-#include "shell/LinkLabel.h"
+#include "kit/LinkLabel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

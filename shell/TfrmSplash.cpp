@@ -1,11 +1,11 @@
 #include "shell/TfrmSplash.h"
 
-#include "app/AppContext.h"
-#include "app/Artwork.h"
-#include "app/FormLook.h"
-#include "app/ShellOpen.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/FormLook.h"
+#include "kit/ShellOpen.h"
 #include "shell/DialogFrame.h"
-#include "shell/LinkLabel.h"
+#include "kit/LinkLabel.h"
 #include "shell/Maker.h"
 
 TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_context(context)

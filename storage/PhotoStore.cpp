@@ -1,6 +1,6 @@
 #include "storage/PhotoStore.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 
 #include <QDir>
 #include <QFileInfo>

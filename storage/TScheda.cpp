@@ -1,6 +1,6 @@
 #include "storage/TScheda.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 #include "storage/CodePage.h"
 
 #include <algorithm>

@@ -47,22 +47,22 @@ AlbumTool::AlbumTool(QIODevice& input, QIODevice& output, QIODevice& errors)
 
 int AlbumTool::run(const QStringList& arguments)
 {
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    if (arguments.size() == 1 && (arguments[0] == u"--help" || arguments[0] == u"-h")) {
         m_output.write(usage().toUtf8());
         return Done;
     }
     if (arguments.size() != 2) {
-        m_errors.write((Synopsis + '\n').toUtf8());
+        m_errors.write((Synopsis + u'\n').toUtf8());
         return WrongUse;
     }
     const QString& command = arguments[0];
     const QString& path = arguments[1];
     try {
-        if (command == "info")
+        if (command == u"info")
             return info(path);
-        if (command == "dump")
+        if (command == u"dump")
             return dump(path);
-        if (command == "append")
+        if (command == u"append")
             return append(path);
     } catch (const IoError& error) {
         return fail(QString::fromStdString(error.what()));

@@ -22,8 +22,8 @@ private slots:
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         const QList<std::pair<const char*, QSize>> pictures = {
-            {"app/art/guida.svg", {29, 28}},
-            {"app/art/pellicora.svg", {64, 64}},
+            {"kit/art/guida.svg", {29, 28}},
+            {"kit/art/pellicora.svg", {64, 64}},
             {"security/art/imgLogoPassword.svg", {328, 160}},
             {"security/art/imgLogoCambiaPassword.svg", {353, 148}},
             {"shell/art/imgInfo.svg", {30, 30}},

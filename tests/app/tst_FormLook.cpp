@@ -1,4 +1,4 @@
-#include "app/FormLook.h"
+#include "kit/FormLook.h"
 
 #include <QApplication>
 #include <QFocusEvent>

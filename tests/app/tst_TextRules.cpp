@@ -1,6 +1,6 @@
-#include "app/FormatSettings.h"
-#include "app/OpenURL.h"
-#include "app/TextRules.h"
+#include "common/FormatSettings.h"
+#include "common/OpenURL.h"
+#include "common/TextRules.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
-#include "app/AppContext.h"
-#include "app/Screen.h"
-#include "app/ShellOpen.h"
+#include "kit/AppContext.h"
+#include "kit/Screen.h"
+#include "kit/ShellOpen.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "app/ErrorReport.h"
+#include "kit/ErrorReport.h"
 
-#include "app/Dialogs.h"
+#include "kit/Dialogs.h"
 
 #include <QString>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "app/OpenURL.h"
+#include "common/OpenURL.h"
 
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 
 #include <QDesktopServices>
 #include <QUrl>

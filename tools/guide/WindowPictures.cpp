@@ -1,4 +1,4 @@
-#include "shell/guide/WindowPictures.h"
+#include "tools/guide/WindowPictures.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "shell/guide/GuideBook.h"
+#include "tools/guide/GuideBook.h"
 
 #include "shell/Maker.h"
-#include "shell/guide/WindowPictures.h"
+#include "tools/guide/WindowPictures.h"
 
 #include <QFile>
 #include <QPageLayout>

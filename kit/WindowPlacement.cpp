@@ -1,6 +1,6 @@
-#include "app/WindowPlacement.h"
+#include "kit/WindowPlacement.h"
 
-#include "app/Screen.h"
+#include "kit/Screen.h"
 
 #include <QWidget>
 

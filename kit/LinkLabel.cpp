@@ -1,4 +1,4 @@
-#include "shell/LinkLabel.h"
+#include "kit/LinkLabel.h"
 
 #include <QMouseEvent>
 #include <utility>

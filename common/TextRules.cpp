@@ -1,4 +1,4 @@
-#include "app/TextRules.h"
+#include "common/TextRules.h"
 
 namespace TextRules {
 

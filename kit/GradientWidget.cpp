@@ -1,4 +1,4 @@
-#include "app/GradientWidget.h"
+#include "kit/GradientWidget.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "kit/Artwork.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
-#include "app/AppContext.h"
-#include "app/Artwork.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
 #include "app/WindowSet.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
@@ -8,9 +8,9 @@
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
-#include "shell/guide/GuideBook.h"
-#include "shell/guide/GuideServices.h"
-#include "shell/guide/WindowPictures.h"
+#include "tools/guide/GuideBook.h"
+#include "tools/guide/GuideServices.h"
+#include "tools/guide/WindowPictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     addSampleAlbums(context);
     WindowSet windows(context);
 
-    GuideBook book(Artwork::render(QStringLiteral(":/app/art/pellicora.svg"), {512, 512}));
+    GuideBook book(Artwork::render(QStringLiteral(":/kit/art/pellicora.svg"), {512, 512}));
 
     book.addChapter(
         QStringLiteral("La finestra di avvio"), HelpTopic::Avvio,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Dialogs.h"
-#include "app/Screen.h"
-#include "app/ShellOpen.h"
+#include "kit/Dialogs.h"
+#include "kit/Screen.h"
+#include "kit/ShellOpen.h"
 
 // The platform services of a run that only pictures the windows: nothing is asked, shown
 // modally or opened, and the screen is the size the windows are designed for.

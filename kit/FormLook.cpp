@@ -1,6 +1,6 @@
-#include "app/FormLook.h"
+#include "kit/FormLook.h"
 
-#include "app/GradientWidget.h"
+#include "kit/GradientWidget.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
