@@ -260,14 +260,14 @@ void TfrmAlbum::subMostraScheda(int position)
 
 void TfrmAlbum::subApriFoto()
 {
-    showPhoto(PhotoStore::readPhoto(context().programFolder, albumName(), position()));
+    showPhoto(PhotoStore::readPhoto(context().programFolder, albumName(), position().toLongLong()));
 }
 
 void TfrmAlbum::subSalvaFoto()
 {
     // A photo that cannot be written is no failure of the save.
     if (!PhotoStore::writePhoto(m_ui.imgFoto->photo(), context().programFolder, albumName(),
-                                position()))
+                                position().toLongLong()))
         showPlaceholder();
 }
 

@@ -12,10 +12,10 @@ QString photoFolder(const QString& programFolder)
     return programFolder + QStringLiteral("Album_Fotografico");
 }
 
-QString photoPath(const QString& programFolder, const QString& albumName, const QString& position)
+QString photoPath(const QString& programFolder, const QString& albumName, qint64 position)
 {
     return photoFolder(programFolder) + QLatin1Char('/') + TextRules::trimmed(albumName) +
-           QStringLiteral("_Foto_") + TextRules::trimmed(position) + QStringLiteral(".jpg");
+           QStringLiteral("_Foto_") + QString::number(position) + QStringLiteral(".jpg");
 }
 
 bool ensurePhotoFolder(const QString& programFolder)
@@ -24,7 +24,7 @@ bool ensurePhotoFolder(const QString& programFolder)
     return QDir().mkpath(QFileInfo(photoFolder(programFolder)).absoluteFilePath());
 }
 
-Photo readPhoto(const QString& programFolder, const QString& albumName, const QString& position)
+Photo readPhoto(const QString& programFolder, const QString& albumName, qint64 position)
 {
     if (!ensurePhotoFolder(programFolder))
         return {};
@@ -32,7 +32,7 @@ Photo readPhoto(const QString& programFolder, const QString& albumName, const QS
 }
 
 bool writePhoto(const Photo& photo, const QString& programFolder, const QString& albumName,
-                const QString& position)
+                qint64 position)
 {
     if (photo.isNull() || !ensurePhotoFolder(programFolder))
         return false;

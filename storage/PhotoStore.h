@@ -8,15 +8,15 @@
 namespace PhotoStore {
 
 QString photoFolder(const QString& programFolder);
-// Album_Fotografico/<album>_Foto_<position>.jpg; album name and position are trimmed.
-QString photoPath(const QString& programFolder, const QString& albumName, const QString& position);
+// Album_Fotografico/<album>_Foto_<position>.jpg; the album name is trimmed.
+QString photoPath(const QString& programFolder, const QString& albumName, qint64 position);
 // Creates the photo folder and any missing parent; false when it cannot.
 bool ensurePhotoFolder(const QString& programFolder);
 // Null when the folder or file cannot be had or read.
-Photo readPhoto(const QString& programFolder, const QString& albumName, const QString& position);
+Photo readPhoto(const QString& programFolder, const QString& albumName, qint64 position);
 // Replaces the photo file atomically; false on failure.
 bool writePhoto(const Photo& photo, const QString& programFolder, const QString& albumName,
-                const QString& position);
+                qint64 position);
 
 QString attachmentFolder(const QString& programFolder);
 QString attachmentPath(const QString& programFolder, const QString& fileName);

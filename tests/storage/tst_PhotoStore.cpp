@@ -25,22 +25,22 @@ private slots:
     void paths_data()
     {
         QTest::addColumn<QString>("album");
-        QTest::addColumn<QString>("position");
+        QTest::addColumn<qint64>("position");
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << "Villeggiature"
-                               << "3"
+                               << qint64(3)
                                << "Villeggiature_Foto_3.jpg";
         QTest::newRow("no leading zeros added") << "A"
-                                                << "12"
+                                                << qint64(12)
                                                 << "A_Foto_12.jpg";
         QTest::newRow("trimmed") << " Mare 2024\t"
-                                 << " 7 "
+                                 << qint64(7)
                                  << "Mare 2024_Foto_7.jpg";
     }
     void paths()
     {
         QFETCH(QString, album);
-        QFETCH(QString, position);
+        QFETCH(qint64, position);
         QFETCH(QString, name);
         QCOMPARE(PhotoStore::photoFolder(m_program), m_program + "Album_Fotografico");
         QCOMPARE(PhotoStore::photoPath(m_program, album, position),
@@ -67,7 +67,7 @@ private slots:
 
     void readingCreatesTheFolderEvenWithoutAPhoto()
     {
-        QVERIFY(PhotoStore::readPhoto(m_program, "A", "1").isNull());
+        QVERIFY(PhotoStore::readPhoto(m_program, "A", 1).isNull());
         QVERIFY(QFileInfo(m_program + "Album_Fotografico").isDir());
     }
 
@@ -75,17 +75,17 @@ private slots:
     {
         QImage image(12, 8, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        QVERIFY(PhotoStore::writePhoto(Photo::fromImage(image), m_program, "A", "12"));
+        QVERIFY(PhotoStore::writePhoto(Photo::fromImage(image), m_program, "A", 12));
         const QString file = m_program + "Album_Fotografico/A_Foto_12.jpg";
         QVERIFY(QFile::exists(file));
-        const Photo read = PhotoStore::readPhoto(m_program, " A ", "12 ");
+        const Photo read = PhotoStore::readPhoto(m_program, " A ", 12);
         QCOMPARE(read.size(), QSize(12, 8));
 
         // Saving again replaces the file.
         image.fill(Qt::yellow);
         const Photo other = Photo::fromImage(image);
-        QVERIFY(PhotoStore::writePhoto(other, m_program, "A", "12"));
-        QCOMPARE(PhotoStore::readPhoto(m_program, "A", "12").jpegBytes(), other.jpegBytes());
+        QVERIFY(PhotoStore::writePhoto(other, m_program, "A", 12));
+        QCOMPARE(PhotoStore::readPhoto(m_program, "A", 12).jpegBytes(), other.jpegBytes());
     }
 
     void aFileInPlaceOfTheFolderFails()
@@ -96,8 +96,8 @@ private slots:
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(!PhotoStore::ensurePhotoFolder(m_program));
-        QVERIFY(PhotoStore::readPhoto(m_program, "A", "1").isNull());
-        QVERIFY(!PhotoStore::writePhoto(Photo::fromImage(image), m_program, "A", "1"));
+        QVERIFY(PhotoStore::readPhoto(m_program, "A", 1).isNull());
+        QVERIFY(!PhotoStore::writePhoto(Photo::fromImage(image), m_program, "A", 1));
         QVERIFY(QFileInfo(m_program + "Album_Fotografico").isFile());
     }
 
@@ -113,7 +113,7 @@ private slots:
 
     void nullPhotoIsNotWritten()
     {
-        QVERIFY(!PhotoStore::writePhoto(Photo(), m_program, "A", "1"));
+        QVERIFY(!PhotoStore::writePhoto(Photo(), m_program, "A", 1));
         QVERIFY(!QFile::exists(m_program + "Album_Fotografico/A_Foto_1.jpg"));
     }
 };
