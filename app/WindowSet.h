@@ -11,8 +11,8 @@ class TfrmCreaAlbum;
 class TfrmApriAlbum;
 class TfrmAlbum;
 
-// The six windows that live for the whole run, created in their fixed order. Windows reach
-// each other through it to hand over: show the next window, then hide themselves.
+// The six windows that live for the whole run, created in their fixed order, and the
+// hand-overs between them: each window says what happened, and the set shows the next one.
 class WindowSet : public QObject
 {
     Q_OBJECT
@@ -20,8 +20,6 @@ class WindowSet : public QObject
 public:
     explicit WindowSet(AppContext& context);
     ~WindowSet() override;
-
-    AppContext& context() const { return m_context; }
 
     TfrmPassword& password() const { return *m_password; }
     TfrmAvvio& avvio() const { return *m_avvio; }
@@ -32,14 +30,14 @@ public:
 
     // Shows the login window, centred on the screen; every other window stays hidden.
     void start();
-    // Ends the run: nothing is saved or asked.
-    void endApplication();
 
 signals:
+    // Nothing is saved or asked.
     void applicationEnded();
 
 private:
-    AppContext& m_context;
+    void wireHandOvers();
+
     std::unique_ptr<TfrmPassword> m_password;
     std::unique_ptr<TfrmAvvio> m_avvio;
     std::unique_ptr<TfrmCambiaPassword> m_cambiaPassword;

@@ -44,14 +44,6 @@ void place(QWidget& control, const QString& name, QPoint position)
     control.move(position);
 }
 
-QLabel* stateField(QWidget& panel, const QString& name)
-{
-    auto* label = new QLabel(&panel);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
-
 QString art(const QString& file)
 {
     return QStringLiteral(":/catalogue/art/") + file;

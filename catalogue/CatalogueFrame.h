@@ -23,9 +23,6 @@ void whiteBox(QWidget& panel, const QRect& geometry);
 // Gives a control its objectName and position on the panel.
 void place(QWidget& control, const QString& name, QPoint position);
 
-// A label that carries a working value and is never shown.
-QLabel* stateField(QWidget& panel, const QString& name);
-
 // The path of a catalogue picture resource.
 QString art(const QString& file);
 

@@ -1,18 +1,13 @@
 #include "catalogue/TfrmApriAlbum.h"
 
-#include "kit/AppContext.h"
-#include "kit/Artwork.h"
-#include "kit/Dialogs.h"
-#include "common/FormatSettings.h"
-#include "common/TextRules.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
 #include "catalogue/AlbumCatalogue.h"
 #include "catalogue/AlbumNaming.h"
 #include "catalogue/CatalogueFrame.h"
-#include "editor/TfrmAlbum.h"
+#include "common/FormatSettings.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "kit/Dialogs.h"
 #include "shell/HelpWindow.h"
-#include "shell/TfrmAvvio.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -37,12 +32,9 @@ const QString confirmDeletion = QStringLiteral(
 const QString deleted = QStringLiteral("L'album fotografico è stato eliminato con successo.");
 const QString notDeleted =
     QStringLiteral("Attenzione: non è stato possibile eliminare l'album fotografico selezionato.");
-
-const QString toStart = QStringLiteral("avvio");
-const QString toEditor = QStringLiteral("album");
 } // namespace
 
-TfrmApriAlbum::TfrmApriAlbum(WindowSet& windows) : m_windows(windows)
+TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
 {
     setObjectName(QStringLiteral("TfrmApriAlbum"));
     setWindowTitle(QStringLiteral(" Pellicora 5.0 - Apertura album fotografico"));
@@ -84,41 +76,30 @@ TfrmApriAlbum::TfrmApriAlbum(WindowSet& windows) : m_windows(windows)
     auto* btnApri =
         new PictureButton(art(QStringLiteral("btnApriArchivio.svg")), QSize(193, 58), panel);
     place(*btnApri, QStringLiteral("btnApri"), QPoint(782, 614));
-    m_lblMemory = CatalogueFrame::stateField(*panel, QStringLiteral("lblMemory"));
-    m_lblFile = CatalogueFrame::stateField(*panel, QStringLiteral("lblFile"));
 
     connect(btnApri, &PictureButton::clicked, this, &TfrmApriAlbum::btnApriClick);
     connect(btnElimina, &PictureButton::clicked, this, &TfrmApriAlbum::btnEliminaClick);
     connect(btnAnnulla, &PictureButton::clicked, this, &TfrmApriAlbum::close);
     connect(imgGuida, &PictureButton::clicked, this,
-            [this] { HelpWindow::open(*this, m_windows.context(), HelpTopic::GestioneAlbum); });
-}
-
-void TfrmApriAlbum::present()
-{
-    WindowPlacement::showMaximised(*this);
+            [this] { HelpWindow::open(*this, this->context(), HelpTopic::GestioneAlbum); });
 }
 
 void TfrmApriAlbum::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_lblMemory->setText(toStart);
+    // A restore from minimised is no new opening: the list and its selection stay.
+    if (event->spontaneous())
+        return;
+    m_chosenFile.clear();
     fillList();
 }
 
 void TfrmApriAlbum::closeEvent(QCloseEvent* event)
 {
-    if (TextRules::trimmed(m_lblMemory->text()) == toEditor) {
-        // The item's own text, untrimmed: it is the file name on disk, and a trimmed copy could
-        // name another album.
-        const QString fileName = selectedFileName();
-        m_lblFile->setText(m_windows.context().dataPath(fileName));
-        TfrmAlbum& editor = m_windows.album();
-        editor.setAlbum(TextRules::trimmed(m_lblFile->text()), AlbumNaming::albumNameOf(fileName));
-        editor.present();
-    } else {
-        m_windows.avvio().present();
-    }
+    if (m_chosenFile.isEmpty())
+        emit cancelled();
+    else
+        emit albumChosen(context().dataPath(m_chosenFile), AlbumNaming::albumNameOf(m_chosenFile));
     hide();
     event->accept();
 }
@@ -127,24 +108,23 @@ void TfrmApriAlbum::btnApriClick()
 {
     if (!hasChoice(nothingToOpen))
         return;
-    m_lblFile->setText(m_windows.context().dataPath(selectedFileName()));
-    m_lblMemory->setText(toEditor);
+    // The item's own text, untrimmed: it is the file name on disk, and a trimmed copy could
+    // name another album.
+    m_chosenFile = selectedFileName();
     close();
 }
 
 void TfrmApriAlbum::btnEliminaClick()
 {
-    Dialogs& dialogs = m_windows.context().dialogs;
+    Dialogs& dialogs = context().dialogs;
     if (!hasChoice(nothingToDelete) || !dialogs.confirm(this, confirmDeletion))
         return;
     // Only the album file goes; its photos and attachments stay on disk.
-    m_lblFile->setText(m_windows.context().dataPath(selectedFileName()));
-    if (QFile::remove(TextRules::trimmed(m_lblFile->text())))
+    if (QFile::remove(context().dataPath(selectedFileName())))
         dialogs.information(this, deleted);
     else
         dialogs.warning(this, notDeleted);
-    m_lblMemory->setText(toStart);
-    m_lblFile->clear();
+    m_chosenFile.clear();
     fillList();
 }
 
@@ -152,7 +132,7 @@ void TfrmApriAlbum::fillList()
 {
     m_lstFiles->clear();
     const QFont itemFont(QStringLiteral("Courier New"), 14);
-    for (const QString& file : AlbumCatalogue::albumFiles(m_windows.context().programFolder)) {
+    for (const QString& file : AlbumCatalogue::albumFiles(context().programFolder)) {
         auto* item = new QListWidgetItem(file, m_lstFiles);
         item->setFont(itemFont);
         item->setForeground(Qt::black);
@@ -162,7 +142,7 @@ void TfrmApriAlbum::fillList()
 
 bool TfrmApriAlbum::hasChoice(const QString& noSelectionWarning)
 {
-    Dialogs& dialogs = m_windows.context().dialogs;
+    Dialogs& dialogs = context().dialogs;
     if (m_lstFiles->count() == 0) {
         dialogs.warning(this, emptyList);
         return false;

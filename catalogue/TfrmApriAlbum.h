@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PersistentWindow.h"
 
 class QLabel;
 class QListWidget;
-class WindowSet;
 
-class TfrmApriAlbum : public QWidget
+// Lists the albums of the program folder to open or delete one.
+class TfrmApriAlbum : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmApriAlbum(WindowSet& windows);
+    explicit TfrmApriAlbum(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
+signals:
+    // "Apri archivio" accepted a choice: the album file's full path and the album's name.
+    void albumChosen(const QString& filePath, const QString& albumName);
+    // Closed without an album to open.
+    void cancelled();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,9 +32,8 @@ private:
     // The file name the selected item shows, exactly as on disk.
     QString selectedFileName() const;
 
-    WindowSet& m_windows;
     QListWidget* m_lstFiles;
     QLabel* m_lblCreati;
-    QLabel* m_lblMemory;
-    QLabel* m_lblFile;
+    // The album file name "Apri archivio" accepted; empty while closing leads back to start.
+    QString m_chosenFile;
 };

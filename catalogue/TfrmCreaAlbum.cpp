@@ -1,25 +1,21 @@
 #include "catalogue/TfrmCreaAlbum.h"
 
+#include "catalogue/AlbumCatalogue.h"
+#include "catalogue/AlbumNaming.h"
+#include "catalogue/CatalogueFrame.h"
+#include "common/FormatSettings.h"
+#include "common/TextRules.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
 #include "kit/FormLook.h"
-#include "common/FormatSettings.h"
 #include "kit/GradientWidget.h"
-#include "common/TextRules.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
-#include "catalogue/AlbumCatalogue.h"
-#include "catalogue/AlbumNaming.h"
-#include "catalogue/CatalogueFrame.h"
 #include "shell/HelpWindow.h"
-#include "shell/TfrmAvvio.h"
 
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -48,7 +44,7 @@ const QString nameTooLong = QStringLiteral(
 constexpr int nameLimit = 250;
 } // namespace
 
-TfrmCreaAlbum::TfrmCreaAlbum(WindowSet& windows) : m_windows(windows)
+TfrmCreaAlbum::TfrmCreaAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
 {
     setObjectName(QStringLiteral("TfrmCreaAlbum"));
     setWindowTitle(QStringLiteral(" Pellicora 5.0 - Creazione album fotografico"));
@@ -83,29 +79,26 @@ TfrmCreaAlbum::TfrmCreaAlbum(WindowSet& windows) : m_windows(windows)
     auto* btnApplica =
         new PictureButton(art(QStringLiteral("btnApplica.svg")), QSize(193, 58), panel);
     place(*btnApplica, QStringLiteral("btnApplica"), QPoint(782, 614));
-    m_lblFile = CatalogueFrame::stateField(*panel, QStringLiteral("lblFile"));
 
     connect(btnApplica, &PictureButton::clicked, this, &TfrmCreaAlbum::btnApplicaClick);
     connect(btnAnnulla, &PictureButton::clicked, this, &TfrmCreaAlbum::close);
     connect(imgGuida, &PictureButton::clicked, this,
-            [this] { HelpWindow::open(*this, m_windows.context(), HelpTopic::CreaAlbum); });
-}
-
-void TfrmCreaAlbum::present()
-{
-    WindowPlacement::showMaximised(*this);
+            [this] { HelpWindow::open(*this, this->context(), HelpTopic::CreaAlbum); });
 }
 
 void TfrmCreaAlbum::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A restore from minimised is no new opening: the typed name stays.
+    if (event->spontaneous())
+        return;
     m_txtFile->clear();
     m_txtFile->setFocus();
 }
 
 void TfrmCreaAlbum::closeEvent(QCloseEvent* event)
 {
-    m_windows.avvio().present();
+    emit closed();
     hide();
     event->accept();
 }
@@ -128,8 +121,7 @@ bool TfrmCreaAlbum::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmCreaAlbum::btnApplicaClick()
 {
-    AppContext& context = m_windows.context();
-    m_lblFile->clear();
+    AppContext& context = this->context();
     const QString name = TextRules::trimmed(m_txtFile->text());
     if (name.isEmpty())
         return refuse(blankName);
@@ -144,8 +136,7 @@ void TfrmCreaAlbum::btnApplicaClick()
         return refuse(unsafeName);
     }
 
-    m_lblFile->setText(context.dataPath(AlbumNaming::fileName(name)));
-    const QString path = TextRules::trimmed(m_lblFile->text());
+    const QString path = context.dataPath(AlbumNaming::fileName(name));
     if (AlbumCatalogue::isNameInUse(context.programFolder, name))
         return refuse(nameInUse);
 
@@ -158,6 +149,6 @@ void TfrmCreaAlbum::btnApplicaClick()
 
 void TfrmCreaAlbum::refuse(const QString& warning)
 {
-    m_windows.context().dialogs.warning(this, warning);
+    context().dialogs.warning(this, warning);
     m_txtFile->setFocus();
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PersistentWindow.h"
 
-class QLabel;
 class QLineEdit;
-class WindowSet;
 
-class TfrmCreaAlbum : public QWidget
+// Creates a new, empty album under a name the user types.
+class TfrmCreaAlbum : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmCreaAlbum(WindowSet& windows);
+    explicit TfrmCreaAlbum(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
+signals:
+    // "Annulla", the title-bar button or an album created.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +26,5 @@ private:
     // Shows the warning and returns the focus to the name field.
     void refuse(const QString& warning);
 
-    WindowSet& m_windows;
     QLineEdit* m_txtFile;
-    QLabel* m_lblFile;
 };

@@ -1,32 +1,20 @@
 #include "editor/AlbumAccess.h"
 
-#include "common/TextRules.h"
 #include "storage/AlbumFile.h"
-
-#include <optional>
 
 namespace AlbumAccess {
 
 namespace {
 using Outcome = MoveStep::Outcome;
 
-MoveStep show(int index)
+MoveStep show(qint64 index)
 {
     return {Outcome::Show, index};
 }
-
-// The stored position a label holds, or nothing when it holds no number.
-std::optional<int> number(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 } // namespace
 
-MoveStep planMove(Move command, QStringView position, int count)
+MoveStep planMove(Move command, Position position, qint64 count)
 {
-    const QString text = TextRules::trimmed(position);
     switch (command) {
     case Move::First:
         return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(0);
@@ -36,28 +24,20 @@ MoveStep planMove(Move command, QStringView position, int count)
         if (count == 0)
             return {Outcome::EmptyAlbum, -1, true};
         // A card not yet in the album counts as position 0.
-        const std::optional<int> current = text.isEmpty() ? 0 : number(text);
-        if (!current || *current < 0)
-            return {Outcome::BadPosition};
-        return *current < count ? show(*current) : MoveStep{Outcome::Stay};
+        const qint64 current = position.value_or(0);
+        return current < count ? show(current) : MoveStep{Outcome::Stay};
     }
-    case Move::Previous: {
-        if (text == QLatin1String("1"))
+    case Move::Previous:
+        if (position == 1)
             return {Outcome::Stay};
         if (count == 0)
             return {Outcome::EmptyAlbum};
-        if (text.isEmpty())
-            return show(0);
-        const std::optional<int> current = number(text);
-        if (!current || *current < 2 || *current - 2 >= count)
-            return {Outcome::BadPosition};
-        return show(*current - 2);
+        return show(position ? *position - 2 : 0);
     }
-    }
-    return {Outcome::BadPosition};
+    return {Outcome::Stay};
 }
 
-MoveStep move(const QString& albumPath, Move command, QStringView position, TScheda& buffer)
+MoveStep move(const QString& albumPath, Move command, Position position, TScheda& buffer)
 {
     AlbumFile album(albumPath);
     const MoveStep step = planMove(command, position, album.count());
@@ -69,24 +49,17 @@ MoveStep move(const QString& albumPath, Move command, QStringView position, TSch
     return step;
 }
 
-SaveStep save(const QString& albumPath, QStringView position, const TScheda& record)
+SaveStep save(const QString& albumPath, Position position, const TScheda& record)
 {
     AlbumFile album(albumPath);
-    const QString text = TextRules::trimmed(position);
-    if (text.isEmpty()) {
-        const int appended = album.append(record);
+    if (!position) {
+        const qint64 appended = album.append(record);
         album.close();
         return {SaveStep::Outcome::Appended, appended};
     }
-    // Only a card that is in the album can be overwritten: never write past its end.
-    const std::optional<int> stored = number(text);
-    if (!stored || *stored < 1 || *stored > album.count()) {
-        album.close();
-        return {SaveStep::Outcome::BadPosition};
-    }
-    album.overwrite(*stored, record);
+    album.overwrite(*position, record);
     album.close();
-    return {SaveStep::Outcome::Overwritten, *stored};
+    return {SaveStep::Outcome::Overwritten, *position};
 }
 
 } // namespace AlbumAccess

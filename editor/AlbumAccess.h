@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
+#include <optional>
 
 class TScheda;
 
 // The card editor's reads and writes of its album: which record each command touches,
-// worked out from the position on screen and the album's card count. Each operation opens
-// the album, does its one read or write and closes it again; failures raise IoError.
+// worked out from the position of the card on screen and the album's card count. Each
+// operation opens the album, does its one read or write and closes it again; failures,
+// a position past the album's end among them, raise IoError.
 namespace AlbumAccess {
+
+// The position (from 1) of the card on screen; none for a card not yet in the album.
+using Position = std::optional<qint64>;
 
 enum class Move
 {
@@ -22,23 +26,22 @@ struct MoveStep
 {
     enum class Outcome
     {
-        Show,        // the record at index was read: show it at position index + 1
-        EmptyAlbum,  // nothing to show: the album holds no card
-        Stay,        // at an end of the album: nothing happens
-        BadPosition, // the position on screen is not one that can be moved from
+        Show,       // the record at index was read: show it at position index + 1
+        EmptyAlbum, // nothing to show: the album holds no card
+        Stay,       // at an end of the album: nothing happens
     };
     Outcome outcome;
-    int index = -1;
-    bool clearPosition = false; // the position on screen becomes empty
+    qint64 index = -1;
+    bool clearPosition = false; // the card on screen loses its position
 
-    int position() const { return index + 1; }
+    qint64 position() const { return index + 1; }
 };
 
-// Pure: what a browse command does. An empty position means a card not yet in the album.
-MoveStep planMove(Move command, QStringView position, int count);
+// Pure: what a browse command does.
+MoveStep planMove(Move command, Position position, qint64 count);
 
 // Opens (creating if needed) the album, reads the one record the plan names into buffer.
-MoveStep move(const QString& albumPath, Move command, QStringView position, TScheda& buffer);
+MoveStep move(const QString& albumPath, Move command, Position position, TScheda& buffer);
 
 struct SaveStep
 {
@@ -46,13 +49,12 @@ struct SaveStep
     {
         Appended,    // a new card, now at position
         Overwritten, // the stored card at position
-        BadPosition, // the position on screen names no stored card; nothing was written
     };
     Outcome outcome;
-    int position = 0;
+    qint64 position = 0;
 };
 
-// Writes the record: appended when the position is empty, else over the stored card there.
-SaveStep save(const QString& albumPath, QStringView position, const TScheda& record);
+// Writes the record: appended for a card without a position, else over the stored card.
+SaveStep save(const QString& albumPath, Position position, const TScheda& record);
 
 } // namespace AlbumAccess

@@ -22,6 +22,7 @@ const QColor darkBlue(0x30, 0x30, 0xDD);
 
 struct Command
 {
+    EditorCommand command;
     const char* name;
     QRect geometry;
     const char* statusText; // UTF-8
@@ -32,31 +33,31 @@ constexpr int iconTop = 25;
 constexpr QSize icon(37, 39);
 
 const Command commands[] = {
-    {"cmdNuovo",
+    {EditorCommand::Nuovo, "cmdNuovo",
      {{24, iconTop}, icon},
      "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica",
+    {EditorCommand::Duplica, "cmdDuplica",
      {{64, iconTop}, icon},
      "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-    {"cmdSalva", {{104, iconTop}, icon}, "Salva la scheda in archivio."},
-    {"cmdTrova", {{144, iconTop}, icon}, "Trova una scheda in archivio."},
-    {"cmdFile", {{184, iconTop}, icon}, "Allega file alla scheda."},
-    {"cmdAnteprima", {238, 28, 148, 32}, "Visualizza l'anteprima di stampa della scheda."},
-    {"cmdStampa", {405, 28, 148, 32}, "Stampa la scheda."},
-    {"cmdPrimo", {{572, iconTop}, icon}, "Visualizza la prima scheda in archivio."},
-    {"cmdIndietro", {{614, iconTop}, icon}, "Visualizza la scheda precedente in archivio."},
-    {"cmdAvanti", {{700, iconTop}, icon}, "Visualizza la scheda successiva in archivio."},
-    {"cmdUltimo", {{742, iconTop}, icon}, "Visualizza l'ultima scheda in archivio."},
-    {"cmdEsporta",
+    {EditorCommand::Salva, "cmdSalva", {{104, iconTop}, icon}, "Salva la scheda in archivio."},
+    {EditorCommand::Trova, "cmdTrova", {{144, iconTop}, icon}, "Trova una scheda in archivio."},
+    {EditorCommand::File, "cmdFile", {{184, iconTop}, icon}, "Allega file alla scheda."},
+    {EditorCommand::Anteprima, "cmdAnteprima", {238, 28, 148, 32}, "Visualizza l'anteprima di stampa della scheda."},
+    {EditorCommand::Stampa, "cmdStampa", {405, 28, 148, 32}, "Stampa la scheda."},
+    {EditorCommand::Primo, "cmdPrimo", {{572, iconTop}, icon}, "Visualizza la prima scheda in archivio."},
+    {EditorCommand::Indietro, "cmdIndietro", {{614, iconTop}, icon}, "Visualizza la scheda precedente in archivio."},
+    {EditorCommand::Avanti, "cmdAvanti", {{700, iconTop}, icon}, "Visualizza la scheda successiva in archivio."},
+    {EditorCommand::Ultimo, "cmdUltimo", {{742, iconTop}, icon}, "Visualizza l'ultima scheda in archivio."},
+    {EditorCommand::Esporta, "cmdEsporta",
      {{797, iconTop}, icon},
      "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {"cmdSlideshow", {{837, iconTop}, icon}, "Esegui lo slide show dell'album fotografico."},
-    {"cmdGuida", {{894, iconTop}, icon}, "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", {{936, iconTop}, icon}, "Esci da questa schermata di lavoro."},
-    {"btnCaricaFoto", {38, 534, 157, 40}, "Carica una foto esistente."},
-    {"btnSalvaFoto", {204, 534, 42, 40}, "Salva la foto su disco."},
-    {"btnCancFoto", {254, 534, 42, 40}, "Cancella la foto."},
-    {"btnZoomFoto", {304, 534, 42, 40}, "Visualizza la foto nelle sue dimensioni reali."},
+    {EditorCommand::Slideshow, "cmdSlideshow", {{837, iconTop}, icon}, "Esegui lo slide show dell'album fotografico."},
+    {EditorCommand::Guida, "cmdGuida", {{894, iconTop}, icon}, "Visualizza la pagina della guida sensibile al contesto."},
+    {EditorCommand::Esci, "cmdEsci", {{936, iconTop}, icon}, "Esci da questa schermata di lavoro."},
+    {EditorCommand::CaricaFoto, "btnCaricaFoto", {38, 534, 157, 40}, "Carica una foto esistente."},
+    {EditorCommand::SalvaFoto, "btnSalvaFoto", {204, 534, 42, 40}, "Salva la foto su disco."},
+    {EditorCommand::CancFoto, "btnCancFoto", {254, 534, 42, 40}, "Cancella la foto."},
+    {EditorCommand::ZoomFoto, "btnZoomFoto", {304, 534, 42, 40}, "Visualizza la foto nelle sue dimensioni reali."},
 };
 
 // Background rectangles: the status line goes blank over them.
@@ -108,13 +109,6 @@ GradientWidget* shape(QWidget* panel, const Shape& shape)
     return named(new GradientWidget(shape.fill, shape.fill, panel), shape.name, shape.geometry);
 }
 
-QLabel* hiddenLabel(QWidget* panel, const char* name)
-{
-    auto* label = named(new QLabel(panel), name, {});
-    label->hide();
-    return label;
-}
-
 QLabel* textLabel(QWidget* panel, const char* name, const QRect& geometry, const QFont& font,
                   const QColor& colour)
 {
@@ -160,6 +154,7 @@ AlbumWidgets build(QWidget& window)
     for (const Command& command : commands) {
         auto* button = new PictureButton(artwork(command.name), command.geometry.size(), panel);
         named(button, command.name, command.geometry);
+        w.commands[static_cast<std::size_t>(command.command)] = button;
         w.statusTexts.insert(button, QString::fromUtf8(command.statusText));
     }
 
@@ -211,10 +206,6 @@ AlbumWidgets build(QWidget& window)
     w.lblPosizione = textLabel(panel, "lblPosizione", {650, 34, 50, 24},
                                QFont(QStringLiteral("Verdana"), 10, QFont::Bold), Qt::black);
     w.lblPosizione->setAlignment(Qt::AlignCenter);
-
-    w.lblFile = hiddenLabel(panel, "lblFile");
-    for (std::size_t i = 0; i < CardForm::attachmentLabels().size(); ++i)
-        w.attachments[i] = hiddenLabel(panel, CardForm::attachmentLabels()[i].name);
 
     // Parks the keyboard focus while the card is read from the screen: it must be able to
     // hold the focus, so it is kept out of sight by its size rather than hidden.

@@ -4,22 +4,47 @@
 #include <QString>
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 class PhotoView;
 
+// The editor's commands: the pictures of its command bar and the buttons under the photo.
+enum class EditorCommand
+{
+    Nuovo,
+    Duplica,
+    Salva,
+    Trova,
+    File,
+    Anteprima,
+    Stampa,
+    Primo,
+    Indietro,
+    Avanti,
+    Ultimo,
+    Esporta,
+    Slideshow,
+    Guida,
+    Esci,
+    CaricaFoto,
+    SalvaFoto,
+    CancFoto,
+    ZoomFoto,
+};
+inline constexpr std::size_t EditorCommandCount = 19;
+
 // The card editor's controls, placed at their designed pixel positions on a panel of
-// 996 x 692 centred in the window. Commands are found by objectName.
+// 996 x 692 centred in the window.
 struct AlbumWidgets
 {
-    std::array<QLineEdit*, 12> edits{};   // in CardForm::edits() order
-    std::array<QLabel*, 6> attachments{}; // in CardForm::attachmentLabels() order
+    std::array<QLineEdit*, 12> edits{}; // in CardForm::edits() order
+    std::array<QAbstractButton*, EditorCommandCount> commands{};
     PhotoView* imgFoto = nullptr;
     PhotoView* imgBianco = nullptr; // hidden; holds the placeholder picture
     QLabel* lblNome = nullptr;
-    QLabel* lblFile = nullptr;
     QLabel* lblPosizione = nullptr;
     QLabel* panInfo = nullptr;
     QPushButton* btnFocus = nullptr;

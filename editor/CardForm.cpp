@@ -40,17 +40,33 @@ const std::array<Edit, 12>& edits()
     return table;
 }
 
-const std::array<Label, 6>& attachmentLabels()
+namespace {
+struct AttachmentFields
 {
-    static const std::array<Label, 6> table{{
-        {SchedaField::File01, "lblFile01"},
-        {SchedaField::File02, "lblFile02"},
-        {SchedaField::File03, "lblFile03"},
-        {SchedaField::Desc01, "lblDesc01"},
-        {SchedaField::Desc02, "lblDesc02"},
-        {SchedaField::Desc03, "lblDesc03"},
-    }};
-    return table;
+    SchedaField file;
+    SchedaField description;
+};
+constexpr std::array<AttachmentFields, 3> attachmentFields{{
+    {SchedaField::File01, SchedaField::Desc01},
+    {SchedaField::File02, SchedaField::Desc02},
+    {SchedaField::File03, SchedaField::Desc03},
+}};
+} // namespace
+
+Attachments attachments(const CardTexts& texts)
+{
+    Attachments result;
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = {at(texts, attachmentFields[i].file), at(texts, attachmentFields[i].description)};
+    return result;
+}
+
+void setAttachments(CardTexts& texts, const Attachments& attachments)
+{
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        at(texts, attachmentFields[i].file) = attachments[i].file;
+        at(texts, attachmentFields[i].description) = attachments[i].description;
+    }
 }
 
 void fill(TScheda& record, const CardTexts& texts)

@@ -26,13 +26,16 @@ struct Edit
 };
 const std::array<Edit, 12>& edits();
 
-// The hidden labels that carry the card's attachments.
-struct Label
+// A document attached to the card: its bare file name in the attachment folder and what
+// the user wrote about it.
+struct Attachment
 {
-    SchedaField field;
-    const char* name;
+    QString file;
+    QString description;
+
+    bool operator==(const Attachment&) const = default;
 };
-const std::array<Label, 6>& attachmentLabels();
+using Attachments = std::array<Attachment, 3>;
 
 inline QString& at(CardTexts& texts, SchedaField field)
 {
@@ -42,6 +45,9 @@ inline const QString& at(const CardTexts& texts, SchedaField field)
 {
     return texts[static_cast<int>(field)];
 }
+
+Attachments attachments(const CardTexts& texts);
+void setAttachments(CardTexts& texts, const Attachments& attachments);
 
 // Encodes the texts into the record field by field, in record order. The bytes after each
 // text keep what the buffer held before.

@@ -14,7 +14,9 @@ class PhotoView : public QWidget
 public:
     explicit PhotoView(QWidget* parent = nullptr);
 
-    void setPhoto(const Photo& photo);
+    // Decodes the photo at once; false, leaving the view empty, when its data do not decode
+    // although its header reads.
+    bool setPhoto(const Photo& photo);
     const Photo& photo() const { return m_photo; }
 
 signals:
@@ -25,6 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void renderForScreen();
+
     Photo m_photo;
     QImage m_rendered; // m_photo decoded for a box of m_renderedBox
     QSize m_renderedBox;

@@ -1,17 +1,14 @@
 #include "editor/TfrmAlbum.h"
 
-#include "kit/AppContext.h"
-#include "kit/Dialogs.h"
-#include "kit/ErrorReport.h"
 #include "common/FormatSettings.h"
 #include "common/TextRules.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
 #include "editor/PhotoCopy.h"
 #include "editor/PhotoView.h"
 #include "editor/TfrmZoom.h"
+#include "kit/AppContext.h"
+#include "kit/Dialogs.h"
+#include "kit/ErrorReport.h"
 #include "shell/HelpWindow.h"
-#include "shell/TfrmAvvio.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
 
@@ -28,7 +25,7 @@ const char* const accessError =
 const char* const emptyAlbum = "L'archivio non contiene nessuna scheda.";
 } // namespace
 
-TfrmAlbum::TfrmAlbum(WindowSet& windows) : m_windows(windows)
+TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
 {
     FormatSettings::apply();
     setObjectName(QStringLiteral("TfrmAlbum"));
@@ -58,49 +55,47 @@ TfrmAlbum::TfrmAlbum(WindowSet& windows) : m_windows(windows)
         title->setText(TextRules::trimmed(title->text()));
     });
 
-    onClick("cmdNuovo", [this] { cmdNuovoClick(); });
-    onClick("cmdDuplica", [this] { cmdDuplicaClick(); });
-    onClick("cmdSalva", [this] { cmdSalvaClick(); });
-    onClick("cmdTrova", [this] { openFindWindow(); });
-    onClick("cmdFile", [this] { openAttachFilesWindow(); });
-    onClick("cmdAnteprima", [this] { openPrintPreview(); });
-    onClick("cmdStampa", [this] { openCardPrint(); });
-    onClick("cmdPrimo", [this] { browse(AlbumAccess::Move::First); });
-    onClick("cmdIndietro", [this] { browse(AlbumAccess::Move::Previous); });
-    onClick("cmdAvanti", [this] { browse(AlbumAccess::Move::Next); });
-    onClick("cmdUltimo", [this] { browse(AlbumAccess::Move::Last); });
-    onClick("cmdEsporta", [this] { openExportWindow(); });
-    onClick("cmdSlideshow", [this] { openSlideshow(); });
-    onClick("cmdGuida", [this] { HelpWindow::open(*this, context(), HelpTopic::GestioneAlbum); });
-    onClick("cmdEsci", [this] { close(); });
-    onClick("btnCaricaFoto", [this] { btnCaricaFotoClick(); });
-    onClick("btnSalvaFoto", [this] { btnSalvaFotoClick(); });
-    onClick("btnCancFoto", [this] { showPlaceholder(); });
-    onClick("btnZoomFoto", [this] { btnZoomFotoClick(); });
-}
-
-void TfrmAlbum::present()
-{
-    WindowPlacement::showMaximised(*this);
+    using Move = AlbumAccess::Move;
+    onClick(EditorCommand::Nuovo, [this] { cmdNuovoClick(); });
+    onClick(EditorCommand::Duplica, [this] { cmdDuplicaClick(); });
+    onClick(EditorCommand::Salva, [this] { cmdSalvaClick(); });
+    onClick(EditorCommand::Trova, [this] { openFindWindow(); });
+    onClick(EditorCommand::File, [this] { openAttachFilesWindow(); });
+    onClick(EditorCommand::Anteprima, [this] { openPrintPreview(); });
+    onClick(EditorCommand::Stampa, [this] { openCardPrint(); });
+    onClick(EditorCommand::Primo, [this] { browse(Move::First); });
+    onClick(EditorCommand::Indietro, [this] { browse(Move::Previous); });
+    onClick(EditorCommand::Avanti, [this] { browse(Move::Next); });
+    onClick(EditorCommand::Ultimo, [this] { browse(Move::Last); });
+    onClick(EditorCommand::Esporta, [this] { openExportWindow(); });
+    onClick(EditorCommand::Slideshow, [this] { openSlideshow(); });
+    onClick(EditorCommand::Guida,
+            [this] { HelpWindow::open(*this, this->context(), HelpTopic::GestioneAlbum); });
+    onClick(EditorCommand::Esci, [this] { close(); });
+    onClick(EditorCommand::CaricaFoto, [this] { btnCaricaFotoClick(); });
+    onClick(EditorCommand::SalvaFoto, [this] { btnSalvaFotoClick(); });
+    onClick(EditorCommand::CancFoto, [this] { showPlaceholder(); });
+    onClick(EditorCommand::ZoomFoto, [this] { btnZoomFotoClick(); });
 }
 
 void TfrmAlbum::setAlbum(const QString& filePath, const QString& albumName)
 {
-    m_ui.lblFile->setText(filePath);
+    m_albumPath = filePath;
+    m_albumName = albumName;
     m_ui.lblNome->setText(albumName);
 }
 
-AppContext& TfrmAlbum::context() const
+QAbstractButton* TfrmAlbum::command(EditorCommand which) const
 {
-    return m_windows.context();
+    return m_ui.commands[static_cast<std::size_t>(which)];
 }
 
-void TfrmAlbum::onClick(const char* name, std::function<void()> handler)
+void TfrmAlbum::onClick(EditorCommand which, std::function<void()> handler)
 {
-    auto* button = findChild<QAbstractButton*>(QLatin1String(name));
-    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        ErrorReport::guarded(context().dialogs, this, handler);
-    });
+    connect(command(which), &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] {
+                ErrorReport::guarded(context().dialogs, this, handler);
+            });
 }
 
 void TfrmAlbum::showEvent(QShowEvent* event)
@@ -113,7 +108,7 @@ void TfrmAlbum::showEvent(QShowEvent* event)
 
 void TfrmAlbum::closeEvent(QCloseEvent* event)
 {
-    m_windows.avvio().present();
+    emit closed();
     hide();
     QWidget::closeEvent(event);
 }
@@ -155,35 +150,41 @@ void TfrmAlbum::subPulisciScheda()
 {
     for (QLineEdit* field : m_ui.edits)
         field->clear();
-    for (QLabel* attachment : m_ui.attachments)
-        attachment->clear();
+    m_attachments = {};
     showPlaceholder();
-    m_ui.lblPosizione->clear();
+    setPosition(std::nullopt);
     edit(SchedaField::Titolo)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAlbum::cmdNuovoClick()
 {
-    subPulisciScheda();
+    // A failure while clearing the form is of no consequence to the user's data.
+    try {
+        subPulisciScheda();
+    } catch (const std::exception&) {
+    }
 }
 
 void TfrmAlbum::cmdDuplicaClick()
 {
-    if (position().isEmpty()) {
+    if (!m_position) {
         context().dialogs.warning(
             this, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
                                  "soltanto dopo che questa è stata inserita in archivio."));
         return;
     }
-    for (QLabel* attachment : m_ui.attachments)
-        attachment->clear();
-    m_ui.lblPosizione->clear();
-    showPlaceholder();
-    edit(SchedaField::Titolo)->setFocus(Qt::OtherFocusReason);
-    context().dialogs.information(
-        this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
-                             "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
-                             "in archivio."));
+    m_attachments = {};
+    setPosition(std::nullopt);
+    try {
+        showPlaceholder();
+        edit(SchedaField::Titolo)->setFocus(Qt::OtherFocusReason);
+        context().dialogs.information(
+            this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                                 "corrente.\n\r\n\rAl termine premere Salva per inserire la "
+                                 "scheda in archivio."));
+    } catch (const std::exception&) {
+        reportAccessError();
+    }
 }
 
 void TfrmAlbum::cmdSalvaClick()
@@ -199,17 +200,13 @@ void TfrmAlbum::cmdSalvaClick()
     CardForm::fill(m_scheda, texts);
     AlbumAccess::SaveStep step;
     try {
-        step = AlbumAccess::save(albumPath(), position(), m_scheda);
+        step = AlbumAccess::save(m_albumPath, m_position, m_scheda);
     } catch (const IoError&) {
         reportAccessError();
         return;
     }
-    if (step.outcome == AlbumAccess::SaveStep::Outcome::BadPosition) {
-        reportAccessError();
-        return;
-    }
     // The photo takes its name from the position, so the position is set first.
-    m_ui.lblPosizione->setText(QString::number(step.position));
+    setPosition(step.position);
     subSalvaFoto();
     context().dialogs.information(
         this, step.outcome == AlbumAccess::SaveStep::Outcome::Appended
@@ -223,7 +220,7 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
     using Outcome = AlbumAccess::MoveStep::Outcome;
     AlbumAccess::MoveStep step;
     try {
-        step = AlbumAccess::move(albumPath(), move, position(), m_scheda);
+        step = AlbumAccess::move(m_albumPath, move, m_position, m_scheda);
     } catch (const IoError&) {
         reportAccessError();
         return;
@@ -234,46 +231,50 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
         break;
     case Outcome::EmptyAlbum:
         if (step.clearPosition)
-            m_ui.lblPosizione->clear();
+            setPosition(std::nullopt);
         context().dialogs.information(this, QString::fromUtf8(emptyAlbum));
         break;
     case Outcome::Stay:
         break;
-    case Outcome::BadPosition:
-        reportAccessError();
-        break;
     }
 }
 
-void TfrmAlbum::subMostraScheda(int position)
+void TfrmAlbum::subMostraScheda(qint64 position)
 {
     const CardTexts texts = CardForm::texts(m_scheda);
     for (std::size_t i = 0; i < m_ui.edits.size(); ++i) {
         m_ui.edits[i]->setText(CardForm::at(texts, CardForm::edits()[i].field));
         m_ui.edits[i]->setCursorPosition(0); // a long text shows its beginning
     }
-    for (std::size_t i = 0; i < m_ui.attachments.size(); ++i)
-        m_ui.attachments[i]->setText(CardForm::at(texts, CardForm::attachmentLabels()[i].field));
-    m_ui.lblPosizione->setText(QString::number(position));
+    m_attachments = CardForm::attachments(texts);
+    setPosition(position);
     subApriFoto();
 }
 
 void TfrmAlbum::subApriFoto()
 {
-    showPhoto(PhotoStore::readPhoto(context().programFolder, albumName(), position().toLongLong()));
+    const Photo stored = PhotoStore::readPhoto(context().programFolder, m_albumName, *m_position);
+    m_keepStoredPhoto = !showPhoto(stored);
 }
 
 void TfrmAlbum::subSalvaFoto()
 {
+    if (m_keepStoredPhoto)
+        return;
     // A photo that cannot be written is no failure of the save.
-    if (!PhotoStore::writePhoto(m_ui.imgFoto->photo(), context().programFolder, albumName(),
-                                position().toLongLong()))
+    if (!PhotoStore::writePhoto(m_ui.imgFoto->photo(), context().programFolder, m_albumName,
+                                *m_position))
         showPlaceholder();
 }
 
-void TfrmAlbum::showPhoto(const Photo& photo)
+bool TfrmAlbum::showPhoto(const Photo& photo)
 {
-    m_ui.imgFoto->setPhoto(photo.isNull() ? m_ui.imgBianco->photo() : photo);
+    m_keepStoredPhoto = false;
+    const Photo& placeholder = m_ui.imgBianco->photo();
+    if (m_ui.imgFoto->setPhoto(photo.isNull() ? placeholder : photo))
+        return true;
+    m_ui.imgFoto->setPhoto(placeholder);
+    return false;
 }
 
 void TfrmAlbum::showPlaceholder()
@@ -331,19 +332,10 @@ void TfrmAlbum::reportAccessError()
     context().dialogs.error(this, QString::fromUtf8(accessError));
 }
 
-QString TfrmAlbum::albumPath() const
+void TfrmAlbum::setPosition(AlbumAccess::Position position)
 {
-    return TextRules::trimmed(m_ui.lblFile->text());
-}
-
-QString TfrmAlbum::albumName() const
-{
-    return TextRules::trimmed(m_ui.lblNome->text());
-}
-
-QString TfrmAlbum::position() const
-{
-    return TextRules::trimmed(m_ui.lblPosizione->text());
+    m_position = position;
+    m_ui.lblPosizione->setText(position ? QString::number(*position) : QString());
 }
 
 CardTexts TfrmAlbum::screenTexts() const
@@ -351,8 +343,7 @@ CardTexts TfrmAlbum::screenTexts() const
     CardTexts texts;
     for (std::size_t i = 0; i < m_ui.edits.size(); ++i)
         CardForm::at(texts, CardForm::edits()[i].field) = m_ui.edits[i]->text();
-    for (std::size_t i = 0; i < m_ui.attachments.size(); ++i)
-        CardForm::at(texts, CardForm::attachmentLabels()[i].field) = m_ui.attachments[i]->text();
+    CardForm::setAttachments(texts, m_attachments);
     return texts;
 }
 

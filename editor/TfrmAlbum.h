@@ -3,29 +3,27 @@
 #include "editor/AlbumAccess.h"
 #include "editor/AlbumLayout.h"
 #include "editor/CardForm.h"
+#include "kit/PersistentWindow.h"
 #include "storage/TScheda.h"
 
-#include <QWidget>
 #include <functional>
 
 class Photo;
-class WindowSet;
-struct AppContext;
 
 // The card editor: one card of the open album at a time, with its photo.
-class TfrmAlbum : public QWidget
+class TfrmAlbum : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmAlbum(WindowSet& windows);
+    explicit TfrmAlbum(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
-
-    // The open-album window's hand-over: the album file's full path and the album name
-    // go into `lblFile` and `lblNome`.
+    // The album to work on: its file's full path and its name.
     void setAlbum(const QString& filePath, const QString& albumName);
+
+signals:
+    // "Esci" or the title-bar button.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,8 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AppContext& context() const;
-    void onClick(const char* name, std::function<void()> handler);
+    QAbstractButton* command(EditorCommand which) const;
+    void onClick(EditorCommand which, std::function<void()> handler);
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -56,20 +54,25 @@ private:
 
     bool txtDataKeyDown(const QKeyEvent& key);
     void subPulisciScheda();
-    void subMostraScheda(int position);
+    void subMostraScheda(qint64 position);
     void subApriFoto();
     void subSalvaFoto();
-    void showPhoto(const Photo& photo); // the placeholder when the photo is null
+    // The placeholder when the photo is null or does not decode; false when it does not.
+    bool showPhoto(const Photo& photo);
     void showPlaceholder();
     void reportAccessError();
 
-    QString albumPath() const;
-    QString albumName() const;
-    QString position() const;
+    void setPosition(AlbumAccess::Position position);
     CardTexts screenTexts() const;
     QLineEdit* edit(SchedaField field) const;
 
-    WindowSet& m_windows;
     AlbumWidgets m_ui;
+    QString m_albumPath;
+    QString m_albumName;
+    AlbumAccess::Position m_position; // shown in lblPosizione
+    CardForm::Attachments m_attachments;
+    // The card's photo file exists but does not decode: the placeholder on screen stands in
+    // for it, and saving the card leaves the file alone.
+    bool m_keepStoredPhoto = false;
     TScheda m_scheda; // the card buffer: reads and saves go through it, it is never cleared
 };

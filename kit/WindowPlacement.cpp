@@ -13,17 +13,6 @@ void centre(QWidget& window, const Screen& screen)
     window.move((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
-void showCentred(QWidget& window, const Screen& screen)
-{
-    centre(window, screen);
-    window.show();
-}
-
-void showMaximised(QWidget& window)
-{
-    window.showMaximized();
-}
-
 void removeTitleBarButtons(QWidget& window)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

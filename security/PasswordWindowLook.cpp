@@ -86,14 +86,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text,
     return result;
 }
 
-QLabel* memoryField(QWidget* parent)
-{
-    auto* field = new QLabel(parent);
-    field->setObjectName(QStringLiteral("lblMemory"));
-    field->hide();
-    return field;
-}
-
 bool isEnterPress(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

@@ -40,9 +40,6 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& hig
 QPushButton* button(QWidget* parent, const QString& name, const QString& text,
                     const QRect& geometry);
 
-// The hidden working field of a password check.
-QLabel* memoryField(QWidget* parent);
-
 // True for a key press of Enter or Return.
 bool isEnterPress(const QEvent* event);
 

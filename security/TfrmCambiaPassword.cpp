@@ -1,19 +1,15 @@
 #include "security/TfrmCambiaPassword.h"
 
+#include "common/TextRules.h"
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
-#include "common/TextRules.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
 #include "security/Crypt.h"
 #include "security/PasswordStore.h"
 #include "security/PasswordWindowLook.h"
-#include "security/TfrmPassword.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,7 +32,8 @@ bool isBlank(const QLineEdit* edit)
 }
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
+TfrmCambiaPassword::TfrmCambiaPassword(AppContext& context)
+    : PersistentWindow(context, Placement::Centred)
 {
     using namespace PasswordWindowLook;
     setObjectName(QStringLiteral("TfrmCambiaPassword"));
@@ -65,7 +62,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
     m_cmdOK =
         button(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(231, 346, 146, 32));
     m_cmdOK->setEnabled(false);
-    m_lblMemory = memoryField(panel);
 
     setTabOrder(m_txtPasswordOld, m_txtPasswordNew);
     setTabOrder(m_txtPasswordNew, m_txtConferma);
@@ -80,11 +76,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(WindowSet& windows) : m_windows(windows)
     connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TfrmCambiaPassword::present()
-{
-    WindowPlacement::showCentred(*this, m_windows.context().screen);
-}
-
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -94,7 +85,6 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
     m_txtPasswordOld->clear();
     m_txtPasswordNew->clear();
     m_txtConferma->clear();
-    m_lblMemory->clear();
     m_txtPasswordOld->setFocus();
 }
 
@@ -102,9 +92,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    TfrmPassword& login = m_windows.password();
-    login.resetForRetry();
-    login.present();
+    emit closed();
 }
 
 bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event)
@@ -132,11 +120,10 @@ void TfrmCambiaPassword::updateOK()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    Dialogs& dialogs = m_windows.context().dialogs;
+    Dialogs& dialogs = context().dialogs;
     try {
-        const PasswordStore store(m_windows.context().programFolder);
-        m_lblMemory->setText(store.storedPassword());
-        if (!PasswordStore::matches(m_lblMemory->text(), m_txtPasswordOld->text())) {
+        const PasswordStore store(context().programFolder);
+        if (!PasswordStore::matches(store.storedPassword(), m_txtPasswordOld->text())) {
             dialogs.plain(this, WrongOldPassword);
             m_txtPasswordOld->clear();
             m_txtPasswordOld->setFocus();
@@ -154,8 +141,7 @@ void TfrmCambiaPassword::cmdOKClick()
             retypeNewPassword();
             return;
         }
-        m_lblMemory->setText(Crypt::EncryptText(PasswordStore::normalised(newPassword)));
-        store.write(TextRules::trimmed(m_lblMemory->text()));
+        store.write(Crypt::EncryptText(PasswordStore::normalised(newPassword)));
     } catch (const std::exception&) {
         dialogs.plain(this, ChangeError);
         return;

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PersistentWindow.h"
 
-class WindowSet;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Replaces the access password: the current one, then the new one twice.
-class TfrmCambiaPassword : public QWidget
+class TfrmCambiaPassword : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmCambiaPassword(WindowSet& windows);
+    explicit TfrmCambiaPassword(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
+signals:
+    // Every way out of the window: "Chiudi" or a completed change.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,10 +28,8 @@ private:
     // Empties the new password and its confirmation, for both to be typed again.
     void retypeNewPassword();
 
-    WindowSet& m_windows;
     QLineEdit* m_txtPasswordOld = nullptr;
     QLineEdit* m_txtPasswordNew = nullptr;
     QLineEdit* m_txtConferma = nullptr;
     QPushButton* m_cmdOK = nullptr;
-    QLabel* m_lblMemory = nullptr;
 };

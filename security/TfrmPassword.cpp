@@ -1,19 +1,14 @@
 #include "security/TfrmPassword.h"
 
+#include "common/TextRules.h"
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
-#include "common/TextRules.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
 #include "security/PasswordStore.h"
 #include "security/PasswordWindowLook.h"
-#include "security/TfrmCambiaPassword.h"
-#include "shell/TfrmAvvio.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,7 +19,7 @@ const QString ReadError = QStringLiteral(
     "consiglia di reinstallare il software.");
 } // namespace
 
-TfrmPassword::TfrmPassword(WindowSet& windows) : m_windows(windows)
+TfrmPassword::TfrmPassword(AppContext& context) : PersistentWindow(context, Placement::Centred)
 {
     using namespace PasswordWindowLook;
     setObjectName(QStringLiteral("TfrmPassword"));
@@ -50,8 +45,6 @@ TfrmPassword::TfrmPassword(WindowSet& windows) : m_windows(windows)
     QPushButton* btnCambiaPassword =
         button(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"),
                QRect(206, 334, 146, 32));
-    m_lblMemory = memoryField(panel);
-    m_lblMemory->setText(QStringLiteral("lblMemory"));
 
     setTabOrder(m_txtPassword, m_cmdOK);
     setTabOrder(m_cmdOK, cmdEsci);
@@ -64,15 +57,9 @@ TfrmPassword::TfrmPassword(WindowSet& windows) : m_windows(windows)
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
 }
 
-void TfrmPassword::present()
-{
-    WindowPlacement::showCentred(*this, m_windows.context().screen);
-}
-
 void TfrmPassword::resetForRetry()
 {
     m_txtPassword->clear();
-    m_lblMemory->clear();
     m_txtPassword->setFocus();
 }
 
@@ -86,7 +73,7 @@ void TfrmPassword::showEvent(QShowEvent* event)
 void TfrmPassword::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_windows.endApplication();
+    emit closed();
 }
 
 bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
@@ -113,25 +100,25 @@ void TfrmPassword::cmdOKClick()
 {
     bool accepted = false;
     try {
-        const PasswordStore store(m_windows.context().programFolder);
-        m_lblMemory->setText(store.storedPassword());
-        accepted = PasswordStore::matches(m_lblMemory->text(), m_txtPassword->text());
+        // The deciphered password lives only as long as the comparison.
+        const QString stored = PasswordStore(context().programFolder).storedPassword();
+        accepted = PasswordStore::matches(stored, m_txtPassword->text());
     } catch (const std::exception&) {
-        m_windows.context().dialogs.plain(this, ReadError);
+        context().dialogs.plain(this, ReadError);
         return;
     }
     if (accepted) {
-        m_windows.avvio().present();
+        emit loginAccepted();
         hide();
         return;
     }
-    m_windows.context().dialogs.plain(this, WrongPassword);
+    context().dialogs.plain(this, WrongPassword);
     m_txtPassword->clear();
     m_txtPassword->setFocus();
 }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    m_windows.cambiaPassword().present();
+    emit changePasswordRequested();
     hide();
 }

@@ -1,25 +1,26 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/PersistentWindow.h"
 
-class WindowSet;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The login window, the application's main window: asks for the access password.
-class TfrmPassword : public QWidget
+class TfrmPassword : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmPassword(WindowSet& windows);
+    explicit TfrmPassword(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
-
-    // Empties the password field and the working field, ready for a new attempt.
+    // Empties the password field, ready for a new attempt.
     void resetForRetry();
+
+signals:
+    void loginAccepted();
+    void changePasswordRequested();
+    // The main window was closed: the run ends.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,8 +32,6 @@ private:
     void cmdOKClick();
     void btnCambiaPasswordClick();
 
-    WindowSet& m_windows;
     QLineEdit* m_txtPassword = nullptr;
     QPushButton* m_cmdOK = nullptr;
-    QLabel* m_lblMemory = nullptr;
 };

@@ -1,16 +1,12 @@
 #include "shell/TfrmAvvio.h"
 
+#include "common/FormatSettings.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
 #include "kit/Dialogs.h"
 #include "kit/FormLook.h"
-#include "common/FormatSettings.h"
 #include "kit/GradientWidget.h"
 #include "kit/ShellOpen.h"
-#include "kit/WindowPlacement.h"
-#include "app/WindowSet.h"
-#include "catalogue/TfrmApriAlbum.h"
-#include "catalogue/TfrmCreaAlbum.h"
 #include "shell/HelpWindow.h"
 #include "shell/Maker.h"
 #include "shell/TfrmInfo.h"
@@ -32,7 +28,7 @@ void placePicture(QWidget* picture, const QString& name, QPoint position)
 }
 } // namespace
 
-TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
+TfrmAvvio::TfrmAvvio(AppContext& context) : PersistentWindow(context, Placement::Maximised)
 {
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QLatin1Char(' ') + Maker::productName());
@@ -85,52 +81,47 @@ TfrmAvvio::TfrmAvvio(WindowSet& windows) : m_windows(windows)
     }
 }
 
-void TfrmAvvio::present()
-{
-    WindowPlacement::showMaximised(*this);
-}
-
 void TfrmAvvio::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_windows.endApplication();
+    emit exitRequested();
 }
 
 void TfrmAvvio::creaClick()
 {
-    m_windows.creaAlbum().present();
+    emit createRequested();
     hide();
 }
 
 void TfrmAvvio::apriClick()
 {
-    m_windows.apriAlbum().present();
+    emit openRequested();
     hide();
 }
 
 void TfrmAvvio::imgInfoClick()
 {
-    TfrmInfo info(this, m_windows.context());
-    m_windows.context().dialogs.runModal(info);
+    TfrmInfo info(this, context());
+    context().dialogs.runModal(info);
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
-    TfrmSplash splash(this, m_windows.context());
-    m_windows.context().dialogs.runModal(splash);
+    TfrmSplash splash(this, context());
+    context().dialogs.runModal(splash);
 }
 
 void TfrmAvvio::imgGuidaClick()
 {
-    HelpWindow::open(*this, m_windows.context(), HelpTopic::Avvio);
+    HelpWindow::open(*this, context(), HelpTopic::Avvio);
 }
 
 void TfrmAvvio::imgEsciClick()
 {
-    m_windows.endApplication();
+    emit exitRequested();
 }
 
 void TfrmAvvio::imgSitoClick()
 {
-    m_windows.context().shell.open(Maker::webSite());
+    context().shell.open(Maker::webSite());
 }

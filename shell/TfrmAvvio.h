@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QWidget>
-
-class WindowSet;
+#include "kit/PersistentWindow.h"
 
 // The start window: create or open an album, help, about, the maker's banner and site, exit.
-class TfrmAvvio : public QWidget
+class TfrmAvvio : public PersistentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmAvvio(WindowSet& windows);
+    explicit TfrmAvvio(AppContext& context);
 
-    // Shows the window in its designed form (centred or maximised); its show handler runs.
-    void present();
+signals:
+    void createRequested();
+    void openRequested();
+    // The exit icon, or the window closed by any means: the run ends.
+    void exitRequested();
 
 protected:
     // Closing the start window, by any means, ends the application.
@@ -27,6 +28,4 @@ private:
     void imgGuidaClick();
     void imgSitoClick();
     void imgEsciClick();
-
-    WindowSet& m_windows;
 };

@@ -2,6 +2,7 @@
 #include "editor/AlbumAccess.h"
 #include "editor/CardForm.h"
 #include "storage/AlbumFile.h"
+#include "storage/IoError.h"
 #include "storage/TScheda.h"
 
 #include <QFile>
@@ -14,6 +15,13 @@ using SaveOutcome = AlbumAccess::SaveStep::Outcome;
 
 using namespace AlbumFixtures;
 
+namespace {
+AlbumAccess::Position positionOf(qint64 tableValue)
+{
+    return tableValue > 0 ? AlbumAccess::Position(tableValue) : std::nullopt;
+}
+} // namespace
+
 class TestAlbumAccess : public QObject
 {
     Q_OBJECT
@@ -22,60 +30,52 @@ private slots:
     void planMove_data()
     {
         QTest::addColumn<Move>("move");
-        QTest::addColumn<QString>("position");
+        QTest::addColumn<qint64>("position"); // 0: a card not yet in the album
         QTest::addColumn<int>("count");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("clearPosition");
 
         QTest::newRow("first, empty album")
-            << Move::First << "" << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::First << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
         QTest::newRow("first from card 2")
-            << Move::First << "2" << 3 << Outcome::Show << 0 << false;
+            << Move::First << qint64(2) << 3 << Outcome::Show << 0 << false;
         QTest::newRow("last, empty album")
-            << Move::Last << "4" << 0 << Outcome::EmptyAlbum << -1 << false;
-        QTest::newRow("last from new card") << Move::Last << "" << 5 << Outcome::Show << 4 << false;
+            << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << -1 << false;
+        QTest::newRow("last from new card") << Move::Last << qint64(0) << 5 << Outcome::Show << 4 << false;
         QTest::newRow("next, empty album")
-            << Move::Next << "" << 0 << Outcome::EmptyAlbum << -1 << true;
+            << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << true;
         QTest::newRow("next, emptied album")
-            << Move::Next << "3" << 0 << Outcome::EmptyAlbum << -1 << true;
-        QTest::newRow("next from new card") << Move::Next << "" << 3 << Outcome::Show << 0 << false;
-        QTest::newRow("next from card 2") << Move::Next << "2" << 3 << Outcome::Show << 2 << false;
-        QTest::newRow("next, blanks trimmed")
-            << Move::Next << " 2\t" << 3 << Outcome::Show << 2 << false;
+            << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << -1 << true;
+        QTest::newRow("next from new card") << Move::Next << qint64(0) << 3 << Outcome::Show << 0 << false;
+        QTest::newRow("next from card 2") << Move::Next << qint64(2) << 3 << Outcome::Show << 2 << false;
         QTest::newRow("next at the last card")
-            << Move::Next << "3" << 3 << Outcome::Stay << -1 << false;
-        QTest::newRow("next, not a number")
-            << Move::Next << "x" << 3 << Outcome::BadPosition << -1 << false;
+            << Move::Next << qint64(3) << 3 << Outcome::Stay << -1 << false;
         QTest::newRow("previous at card 1")
-            << Move::Previous << "1" << 3 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 3 << Outcome::Stay << -1 << false;
         QTest::newRow("previous at card 1, empty album")
-            << Move::Previous << "1" << 0 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 0 << Outcome::Stay << -1 << false;
         QTest::newRow("previous, empty album")
-            << Move::Previous << "" << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::Previous << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
         QTest::newRow("previous from new card")
-            << Move::Previous << "" << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(0) << 3 << Outcome::Show << 0 << false;
         QTest::newRow("previous from card 2")
-            << Move::Previous << "2" << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(2) << 3 << Outcome::Show << 0 << false;
         QTest::newRow("previous from card 3")
-            << Move::Previous << "3" << 3 << Outcome::Show << 1 << false;
-        QTest::newRow("previous, not a number")
-            << Move::Previous << "3a" << 3 << Outcome::BadPosition << -1 << false;
-        QTest::newRow("previous, past the end")
-            << Move::Previous << "9" << 3 << Outcome::BadPosition << -1 << false;
-        QTest::newRow("previous from position 0")
-            << Move::Previous << "0" << 3 << Outcome::BadPosition << -1 << false;
+            << Move::Previous << qint64(3) << 3 << Outcome::Show << 1 << false;
+        QTest::newRow("previous, past the end: the read fails")
+            << Move::Previous << qint64(9) << 3 << Outcome::Show << 7 << false;
     }
     void planMove()
     {
         QFETCH(Move, move);
-        QFETCH(QString, position);
+        QFETCH(qint64, position);
         QFETCH(int, count);
         QFETCH(Outcome, outcome);
         QFETCH(int, index);
         QFETCH(bool, clearPosition);
 
-        const AlbumAccess::MoveStep step = AlbumAccess::planMove(move, position, count);
+        const AlbumAccess::MoveStep step = AlbumAccess::planMove(move, positionOf(position), count);
         QCOMPARE(step.outcome, outcome);
         if (outcome == Outcome::Show)
             QCOMPARE(step.index, index);
@@ -88,7 +88,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
         QVERIFY(writeFile(path, albumOf(4)));
         TScheda buffer;
-        const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, u"4", buffer);
+        const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, 4, buffer);
         QCOMPARE(step.position(), 3);
         QCOMPARE(buffer.text(SchedaField::Titolo), QStringLiteral("Scheda 3"));
         QCOMPARE(readFile(path), albumOf(4));
@@ -99,7 +99,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Nuovo.alb"));
         TScheda buffer;
-        QCOMPARE(AlbumAccess::move(path, Move::First, u"", buffer).outcome, Outcome::EmptyAlbum);
+        QCOMPARE(AlbumAccess::move(path, Move::First, std::nullopt, buffer).outcome, Outcome::EmptyAlbum);
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
     }
@@ -107,22 +107,19 @@ private slots:
     void save_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("position");
+        QTest::addColumn<qint64>("position"); // 0: a card not yet in the album
         QTest::addColumn<SaveOutcome>("outcome");
         QTest::addColumn<int>("savedAt");
 
-        QTest::newRow("new card, empty album") << 0 << "" << SaveOutcome::Appended << 1;
-        QTest::newRow("new card after 7") << 7 << "" << SaveOutcome::Appended << 8;
-        QTest::newRow("card 3 again") << 7 << "3" << SaveOutcome::Overwritten << 3;
-        QTest::newRow("last card again") << 7 << " 7 " << SaveOutcome::Overwritten << 7;
-        QTest::newRow("not a number") << 7 << "tre" << SaveOutcome::BadPosition << 0;
-        QTest::newRow("position 0") << 7 << "0" << SaveOutcome::BadPosition << 0;
-        QTest::newRow("past the end") << 7 << "8" << SaveOutcome::BadPosition << 0;
+        QTest::newRow("new card, empty album") << 0 << qint64(0) << SaveOutcome::Appended << 1;
+        QTest::newRow("new card after 7") << 7 << qint64(0) << SaveOutcome::Appended << 8;
+        QTest::newRow("card 3 again") << 7 << qint64(3) << SaveOutcome::Overwritten << 3;
+        QTest::newRow("last card again") << 7 << qint64(7) << SaveOutcome::Overwritten << 7;
     }
     void save()
     {
         QFETCH(int, count);
-        QFETCH(QString, position);
+        QFETCH(qint64, position);
         QFETCH(SaveOutcome, outcome);
         QFETCH(int, savedAt);
 
@@ -133,17 +130,27 @@ private slots:
         TScheda record;
         record.setText(SchedaField::Titolo, QStringLiteral("Nuova"));
 
-        const AlbumAccess::SaveStep step = AlbumAccess::save(path, position, record);
+        const AlbumAccess::SaveStep step = AlbumAccess::save(path, positionOf(position), record);
         QCOMPARE(step.outcome, outcome);
+        QCOMPARE(step.position, savedAt);
 
         QByteArray expected = before;
-        if (outcome != SaveOutcome::BadPosition) {
-            QCOMPARE(step.position, savedAt);
-            expected.replace((savedAt - 1) * TScheda::Size, TScheda::Size, record.bytes());
-            if (savedAt > count)
-                expected = before + record.bytes();
-        }
+        expected.replace((savedAt - 1) * TScheda::Size, TScheda::Size, record.bytes());
+        if (savedAt > count)
+            expected = before + record.bytes();
         QCOMPARE(readFile(path), expected);
+    }
+
+    // The album may have changed on disk since the card was shown: nothing is written then.
+    void positionPastTheEndIsAnAccessError()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
+        QVERIFY(writeFile(path, albumOf(3)));
+        TScheda buffer;
+        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer));
+        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::move(path, Move::Previous, 9, buffer));
+        QCOMPARE(readFile(path), albumOf(3));
     }
 
     void missingFields_data()

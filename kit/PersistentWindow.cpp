@@ -1,0 +1,19 @@
+#include "kit/PersistentWindow.h"
+
+#include "kit/AppContext.h"
+#include "kit/WindowPlacement.h"
+
+PersistentWindow::PersistentWindow(AppContext& context, Placement placement)
+    : m_context(context), m_placement(placement)
+{
+}
+
+void PersistentWindow::present()
+{
+    if (m_placement == Placement::Maximised) {
+        showMaximized();
+        return;
+    }
+    WindowPlacement::centre(*this, m_context.screen);
+    show();
+}
