@@ -133,13 +133,13 @@ private slots:
         openAlbum(QStringLiteral("Mare.alb"));
         TfrmAlbum& editor = windows->album();
         QCOMPARE(text(editor, "lblNome"), QStringLiteral("Mare"));
-        QCOMPARE(text(editor, "lblFile"), env->path("Mare.alb"));
 
         type(editor, "txtTitolo", QStringLiteral("Faro"));
         type(editor, "txtData", QStringLiteral("05/03/2024"));
         type(editor, "txtLocation", QStringLiteral("Capo Testa"));
         click(editor, "cmdSalva");
         QCOMPARE(text(editor, "lblPosizione"), QStringLiteral("1"));
+        QCOMPARE(QFile(env->path("Mare.alb")).size(), 3548);
         QVERIFY(QFile::exists(env->path("Album_Fotografico/Mare_Foto_1.jpg")));
 
         click(editor, "cmdEsci");

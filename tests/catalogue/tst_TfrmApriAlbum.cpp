@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 using Kind = ScriptedDialogs::Kind;
@@ -86,8 +87,6 @@ private slots:
         QCOMPARE(itemFont.family(), "Courier New");
         QCOMPARE(itemFont.pointSize(), 14);
         QCOMPARE(list()->item(0)->foreground().color(), QColor(Qt::black));
-        QVERIFY(!control<QLabel>(window(), "lblMemory")->isVisible());
-        QVERIFY(!control<QLabel>(window(), "lblFile")->isVisible());
         for (const char* name : {"icoIcona04", "icoIstruzioni", "icoMano", "btnElimina", "imgGuida",
                                  "lblCreati", "btnAnnulla", "btnApri"})
             QVERIFY2(control<QWidget>(window(), name)->isVisible(), name);
@@ -110,7 +109,18 @@ private slots:
         addAlbums(files);
         openWindow();
         expectFilled(expected);
-        QCOMPARE(label(window(), "lblMemory"), "avvio");
+    }
+
+    // A restore from minimised is no new opening.
+    void restoreKeepsListAndChoice()
+    {
+        addAlbums({"Mare.alb", "Vacanze.alb"});
+        openWindow();
+        choose("Vacanze.alb");
+        window().showMinimized();
+        window().showMaximized();
+        QCOMPARE(list()->selectedItems().size(), 1);
+        QCOMPARE(list()->selectedItems().first()->text(), "Vacanze.alb");
     }
 
     void everyShowingRereadsTheFolder()
@@ -150,7 +160,6 @@ private slots:
         QCOMPARE(m_env->dialogs.calls().size(), 1);
         QVERIFY(window().isVisible());
         QVERIFY(!m_windows->album().isVisible());
-        QCOMPARE(label(window(), "lblMemory"), "avvio");
         QCOMPARE(listed(), files);
     }
 
@@ -170,14 +179,14 @@ private slots:
         addAlbums({"Altro.alb", file});
         openWindow();
         choose(file);
+        QSignalSpy chosen(&m_windows->apriAlbum(), &TfrmApriAlbum::albumChosen);
         click("btnApri");
         QCOMPARE(m_env->dialogs.calls().size(), 0);
         QVERIFY(!window().isVisible());
         QVERIFY(!m_windows->avvio().isVisible());
         QVERIFY(m_windows->album().isVisible());
-        QCOMPARE(label(window(), "lblMemory"), "album");
-        QCOMPARE(label(window(), "lblFile"), m_env->path(file));
-        QCOMPARE(label(m_windows->album(), "lblFile"), m_env->path(file));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first(), QVariantList({m_env->path(file), name}));
         QCOMPARE(label(m_windows->album(), "lblNome"), name);
     }
 
@@ -207,10 +216,8 @@ private slots:
         QVERIFY(QFileInfo::exists(m_env->path("Mare.alb")));
         QVERIFY(QFileInfo::exists(photo));
         QVERIFY(window().isVisible());
-        QCOMPARE(label(window(), "lblMemory"), "avvio");
         if (yes) {
             expectFilled({"Mare.alb"});
-            QCOMPARE(label(window(), "lblFile"), QString());
         } else {
             QCOMPARE(listed(), QStringList({"Mare.alb", "Vacanze.alb"}));
             QCOMPARE(list()->selectedItems().size(), 1);
@@ -242,8 +249,6 @@ private slots:
         QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{notDeleted});
         QCOMPARE(m_env->dialogs.messages(Kind::Information), QStringList());
         expectFilled({"Mare.alb"});
-        QCOMPARE(label(window(), "lblMemory"), "avvio");
-        QCOMPARE(label(window(), "lblFile"), QString());
         QVERIFY(window().isVisible());
     }
 

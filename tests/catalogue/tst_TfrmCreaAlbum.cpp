@@ -69,10 +69,20 @@ private slots:
         QCOMPARE(txtFile()->size(), QSize(742, 34));
         QCOMPARE(txtFile()->maxLength(), 250);
         QVERIFY(txtFile()->font().bold());
-        QVERIFY(!control<QLabel>(window(), "lblFile")->isVisible());
         for (const char* name : {"icoIcona04", "icoIstruzioni", "icoMano", "bkgFile", "icoDonna",
                                  "imgGuida", "btnAnnulla", "btnApplica"})
             QVERIFY2(control<QWidget>(window(), name)->isVisible(), name);
+    }
+
+    // A restore from minimised is no new opening.
+    void restoreKeepsTheTypedName()
+    {
+        openWindow();
+        txtFile()->setText("Vacan");
+        window().showMinimized();
+        window().showMaximized();
+        QVERIFY(window().isVisible());
+        QCOMPARE(txtFile()->text(), "Vacan");
     }
 
     void blankNameIsRefused_data()
@@ -89,7 +99,6 @@ private slots:
         QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{blankName});
         QCOMPARE(m_env->dialogs.calls().size(), 1);
         QCOMPARE(entries(programFolder()), QStringList());
-        QCOMPARE(label(window(), "lblFile"), QString());
         QCOMPARE(window().focusWidget(), txtFile());
         expectStillOpen(typed);
     }
@@ -134,7 +143,6 @@ private slots:
         QCOMPARE(m_env->dialogs.calls().size(), 1);
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(QFileInfo(path).size(), 0);
-        QCOMPARE(label(window(), "lblFile"), path);
         for (const QString& file : existing)
             QCOMPARE(FileBytes::read(programFolder() + file), cards);
         QVERIFY(!window().isVisible());

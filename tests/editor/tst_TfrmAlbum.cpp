@@ -29,6 +29,24 @@ const QString emptyAlbumMessage = QStringLiteral("L'archivio non contiene nessun
 const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString updated =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+// A JPEG whose header reads while its picture cannot be decoded: the quantisation tables
+// are gone.
+QByteArray withoutQuantisationTables(const QByteArray& jpeg)
+{
+    QByteArray result = jpeg.left(2);
+    int at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xDA) // the scan runs to the end
+            return result + jpeg.mid(at);
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        if (marker != 0xDB)
+            result += jpeg.mid(at, length + 2);
+        at += length + 2;
+    }
+    return result;
+}
 } // namespace
 
 // The editor of one album named Viaggi, in its own program folder, shown by the open-album
@@ -61,6 +79,19 @@ struct Editor
     const Photo& placeholder() const { return control<PhotoView>(window, "imgBianco")->photo(); }
     bool showsPlaceholder() const { return shownPhoto().sameAs(placeholder()); }
     QString status() const { return label("panInfo")->text(); }
+    // Brings the stored card at position to the screen through the browse commands; an
+    // empty position makes a new card.
+    void showCard(const QString& position) const
+    {
+        if (position.isEmpty()) {
+            click("cmdNuovo");
+            return;
+        }
+        click("cmdPrimo");
+        for (int shown = 1; shown < position.toInt(); ++shown)
+            click("cmdAvanti");
+        QCOMPARE(this->position(), position);
+    }
 
     void typeCard(const QString& title, const QString& date, const QString& location) const
     {
@@ -126,12 +157,12 @@ private slots:
         QVERIFY(e->window.windowState() & Qt::WindowMaximized);
         QCOMPARE(e->status(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
         QCOMPARE(e->label("lblNome")->text(), QStringLiteral("Viaggi"));
-        QCOMPARE(e->label("lblFile")->text(), e->albumPath());
 
-        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        TScheda withAttachment = card(2);
+        withAttachment.setText(SchedaField::File02, QStringLiteral("contratto.pdf"));
+        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + withAttachment.bytes()));
         e->click("cmdUltimo");
         e->edit("txtNote")->setText(QStringLiteral("modificata"));
-        e->label("lblFile02")->setText(QStringLiteral("contratto.pdf"));
         e->loadPicture(QString()); // cancelled
         e->window.close();
         QVERIFY(e->windows.avvio().isVisible());
@@ -141,11 +172,13 @@ private slots:
         e->window.present();
         for (QLineEdit* edit : e->window.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-        for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02",
-                                 "lblDesc03", "lblPosizione"})
-            QVERIFY2(e->label(name)->text().isEmpty(), name);
+        QVERIFY(e->position().isEmpty());
         QVERIFY(e->showsPlaceholder());
         QCOMPARE(e->window.focusWidget(), e->edit("txtTitolo"));
+        // Nothing of the last card's attachments comes along into the new one.
+        e->typeCard(QStringLiteral("Nuova"), QStringLiteral("01/01/2024"), QStringLiteral("Roma"));
+        e->click("cmdSalva");
+        QCOMPARE(e->storedCard(3).text(SchedaField::File02), QString());
     }
 
     void exitShowsTheStartWindow()
@@ -320,8 +353,13 @@ private slots:
         QFETCH(QString, position);
         QFETCH(bool, message);
         QFETCH(QString, positionAfter);
-        // The album file does not exist yet: the command creates it empty.
-        e->label("lblPosizione")->setText(position);
+        // Without a position the album file does not exist yet and the command creates it
+        // empty; with one, the album was emptied since the card was shown.
+        if (!position.isEmpty()) {
+            QVERIFY(writeFile(e->albumPath(), albumOf(position.toInt())));
+            e->showCard(position);
+            QVERIFY(writeFile(e->albumPath(), {}));
+        }
         e->click(qPrintable(command));
         QCOMPARE(e->env.dialogs.messages(Kind::Information),
                  message ? QStringList(emptyAlbumMessage) : QStringList());
@@ -367,7 +405,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, shown);
         QVERIFY(writeFile(e->albumPath(), albumOf(4)));
-        e->label("lblPosizione")->setText(position);
+        e->showCard(position);
         e->edit("txtTitolo")->setText(QStringLiteral("modifica"));
 
         e->click(qPrintable(command));
@@ -402,12 +440,14 @@ private slots:
             QCOMPARE(field->text(), QString::fromLatin1(name));
             QCOMPARE(field->cursorPosition(), 0); // a long text shows its beginning
         }
-        for (const char* name : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
-            QCOMPARE(e->label(qPrintable(QStringLiteral("lbl") + QLatin1String(name)))->text(),
-                     QString::fromLatin1(name));
         QCOMPARE(e->position(), QStringLiteral("2"));
         QVERIFY(e->showsPlaceholder()); // its photo file is missing
         QVERIFY(QDir(e->env.path(QStringLiteral("Album_Fotografico"))).exists());
+        // The attachments came with the card: saving it keeps them.
+        e->click("cmdSalva");
+        const TScheda stored = e->storedCard(2);
+        for (const SchedaFieldLayout& field : TScheda::layout())
+            QCOMPARE(stored.text(field.field), QString::fromLatin1(field.name));
     }
 
     void mandatoryFieldsInOrder_data()
@@ -465,8 +505,6 @@ private slots:
         e->typeCard(e->edit("txtTitolo")->text(), QStringLiteral("05/03/2024"),
                     QStringLiteral("  Nizza  "));
         e->edit("txtNote")->setText(QStringLiteral("caffè \u201cforte\u201d"));
-        e->label("lblFile01")->setText(QStringLiteral("menu.pdf"));
-        e->label("lblDesc01")->setText(QStringLiteral("Il menù "));
         e->click("cmdSalva");
 
         QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{inserted});
@@ -484,8 +522,6 @@ private slots:
         QCOMPARE(stored.text(SchedaField::Data), QStringLiteral("05/03/2024"));
         QCOMPARE(stored.text(SchedaField::Location), QStringLiteral("Nizza"));
         QCOMPARE(stored.text(SchedaField::Note), QStringLiteral("caffè \u201cforte\u201d"));
-        QCOMPARE(stored.text(SchedaField::File01), QStringLiteral("menu.pdf"));
-        QCOMPARE(stored.text(SchedaField::Desc01), QStringLiteral("Il menù"));
         QCOMPARE(stored.text(SchedaField::Fotografo), QString());
 
         // A card saved without a photo stores the placeholder picture.
@@ -511,8 +547,7 @@ private slots:
     {
         const QByteArray seven = albumOf(7);
         QVERIFY(writeFile(e->albumPath(), seven));
-        e->label("lblPosizione")->setText(QStringLiteral("2"));
-        e->click("cmdAvanti");
+        e->showCard(QStringLiteral("3"));
         e->edit("txtTitolo")->setText(QStringLiteral("Terza, rivista"));
         e->click("cmdSalva");
 
@@ -575,8 +610,6 @@ private slots:
                                             "scheda corrente.\n\r\n\rAl termine premere Salva per "
                                             "inserire la scheda in archivio.")});
         QVERIFY(e->position().isEmpty());
-        QVERIFY(e->label("lblFile01")->text().isEmpty());
-        QVERIFY(e->label("lblDesc01")->text().isEmpty());
         QVERIFY(e->showsPlaceholder());
         QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Scheda 1"));
         QCOMPARE(e->edit("txtNote")->text(), QStringLiteral("non ancora salvata"));
@@ -593,15 +626,20 @@ private slots:
 
     void newDiscardsEditsWithoutAQuestion()
     {
-        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        TScheda withNote = card(2);
+        withNote.setText(SchedaField::Desc03, QStringLiteral("nota"));
+        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + withNote.bytes()));
         e->click("cmdUltimo");
-        e->label("lblDesc03")->setText(QStringLiteral("nota"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
         e->click("cmdNuovo");
         QVERIFY(e->env.dialogs.calls().isEmpty());
         QVERIFY(e->edit("txtTitolo")->text().isEmpty());
-        QVERIFY(e->label("lblDesc03")->text().isEmpty());
+        QVERIFY(e->edit("txtNote")->text().isEmpty());
         QVERIFY(e->position().isEmpty());
         QCOMPARE(QApplication::focusWidget(), e->edit("txtTitolo"));
+        e->typeCard(QStringLiteral("Nuova"), QStringLiteral("01/01/2024"), QStringLiteral("Roma"));
+        e->click("cmdSalva");
+        QCOMPARE(e->storedCard(3).text(SchedaField::Desc03), QString());
     }
 
     void loadedPictureIsStoredAsJpeg_data()
@@ -671,6 +709,20 @@ private slots:
         e->click("cmdAvanti");
         QVERIFY(!e->showsPlaceholder());
         QCOMPARE(e->shownPhoto().jpegBytes(), pictureFile("JPEG", Qt::red));
+    }
+
+    // The header reads but the picture cannot be decoded: the file may still be saved by
+    // another program, so the card's Save leaves it as it is.
+    void undecodableStoredPhotoShowsThePlaceholderAndStays()
+    {
+        const QByteArray broken = withoutQuantisationTables(pictureFile("JPEG", Qt::red));
+        QVERIFY(writeFile(e->albumPath(), albumOf(1)));
+        e->storePhoto(1, broken);
+        e->click("cmdPrimo");
+        QVERIFY(e->showsPlaceholder());
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
+        QCOMPARE(readFile(e->photoPath(1)), broken);
     }
 
     void saveACopy_data()
@@ -762,7 +814,7 @@ private slots:
     void unreachableAlbumReportsTheAccessError()
     {
         QFETCH(QString, command);
-        e->label("lblFile")->setText(e->env.path(QStringLiteral("manca/Viaggi.alb")));
+        e->window.setAlbum(e->env.path(QStringLiteral("manca/Viaggi.alb")), QStringLiteral("Viaggi"));
         e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
         e->click(qPrintable(command));
         QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
@@ -772,23 +824,17 @@ private slots:
         QVERIFY(!QFile::exists(e->photoPath(1)));
     }
 
-    void positionThatIsNoNumberReportsTheAccessError_data()
+    // Another program shortened the album since the card was shown: nothing is written.
+    void savingACardNoLongerInTheAlbumReportsTheAccessError()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("previous") << "cmdIndietro";
-        QTest::newRow("next") << "cmdAvanti";
-        QTest::newRow("save") << "cmdSalva";
-    }
-    void positionThatIsNoNumberReportsTheAccessError()
-    {
-        QFETCH(QString, command);
         QVERIFY(writeFile(e->albumPath(), albumOf(3)));
-        e->label("lblPosizione")->setText(QStringLiteral("due"));
-        e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
-        e->click(qPrintable(command));
+        e->showCard(QStringLiteral("3"));
+        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        e->click("cmdSalva");
         QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
-        QCOMPARE(e->position(), QStringLiteral("due"));
-        QCOMPARE(readFile(e->albumPath()), albumOf(3));
+        QCOMPARE(e->position(), QStringLiteral("3"));
+        QCOMPARE(readFile(e->albumPath()), albumOf(2));
+        QVERIFY(!QFile::exists(e->photoPath(3)));
     }
 
     void helpOpensTheEditorsHelp()

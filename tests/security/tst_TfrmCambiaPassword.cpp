@@ -52,7 +52,6 @@ private slots:
         for (const QString& name : {u"cmdEsci"_qs, u"cmdOK"_qs})
             QCOMPARE(control<QPushButton>(change(), name)->cursor().shape(),
                      Qt::PointingHandCursor);
-        QVERIFY(!control<QLabel>(change(), u"lblMemory"_qs)->isVisible());
 
         const QList<std::pair<QString, QString>> labels{
             {u"lblRigo05"_qs, u"Vecchia password:"_qs},
@@ -235,7 +234,6 @@ private slots:
         QVERIFY(!change().isVisible());
         QVERIFY(login.isVisible());
         QCOMPARE(control<QLineEdit>(login, u"txtPassword"_qs)->text(), QString());
-        QCOMPARE(control<QLabel>(login, u"lblMemory"_qs)->text(), QString());
     }
 
     void everyShowingStartsEmpty()

@@ -43,8 +43,6 @@ private slots:
                  QStringLiteral("Cambia password"));
         for (const QString& name : {u"cmdOK"_qs, u"cmdEsci"_qs, u"btnCambiaPassword"_qs})
             QCOMPARE(control<QPushButton>(login(), name)->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(lblMemory()->text(), QStringLiteral("lblMemory"));
-        QVERIFY(!lblMemory()->isVisible());
 
         const QList<std::pair<QString, QSize>> sizes{
             {u"shpSfondo"_qs, {344, 265}},   {u"imgLogo"_qs, {328, 160}},
@@ -141,6 +139,9 @@ private slots:
         QVERIFY(m_fixture->windows.avvio().isVisible());
         QVERIFY(!login().isVisible());
         QCOMPARE(txtPassword()->text(), typed);
+        // The deciphered password is kept nowhere in the window after the check.
+        for (const QLabel* label : login().findChildren<QLabel*>())
+            QVERIFY(!label->text().contains(u"FOTOGRAMMATICO"_qs));
     }
 
     void unreadableStoreKeepsTypedText()
@@ -178,7 +179,6 @@ private:
     TfrmPassword& login() const { return m_fixture->login(); }
     QLineEdit* txtPassword() const { return control<QLineEdit>(login(), u"txtPassword"_qs); }
     QPushButton* cmdOK() const { return control<QPushButton>(login(), u"cmdOK"_qs); }
-    QLabel* lblMemory() const { return control<QLabel>(login(), u"lblMemory"_qs); }
     QWidget* effPassword() const { return control<QWidget>(login(), u"effPassword"_qs); }
 
     void submit(bool byEnter) const
