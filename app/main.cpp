@@ -1,8 +1,8 @@
-#include "kit/AppContext.h"
 #include "app/DesktopServices.h"
 #include "app/PellicoraApplication.h"
 #include "app/QtDialogs.h"
 #include "app/WindowSet.h"
+#include "kit/AppContext.h"
 
 #include <QDir>
 #include <QIcon>

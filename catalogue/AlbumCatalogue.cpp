@@ -1,7 +1,7 @@
 #include "catalogue/AlbumCatalogue.h"
 
-#include "common/TextRules.h"
 #include "catalogue/AlbumNaming.h"
+#include "common/TextRules.h"
 #include "storage/IoError.h"
 
 #include <QDir>

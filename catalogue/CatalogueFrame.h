@@ -20,9 +20,6 @@ QWidget* build(QWidget& window, const QString& instructions, QSize instructionsS
 // A white box on the panel, behind the controls placed on it afterwards.
 void whiteBox(QWidget& panel, const QRect& geometry);
 
-// Gives a control its objectName and position on the panel.
-void place(QWidget& control, const QString& name, QPoint position);
-
 // The path of a catalogue picture resource.
 QString art(const QString& file);
 

@@ -6,6 +6,7 @@
 #include "common/FormatSettings.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
+#include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
 #include "shell/HelpWindow.h"
 
@@ -15,7 +16,7 @@
 #include <QListWidget>
 
 using CatalogueFrame::art;
-using CatalogueFrame::place;
+using DesignedForm::place;
 
 namespace {
 const QString emptyList =
@@ -46,11 +47,11 @@ TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Pl
     CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 410));
     auto* btnElimina =
         new PictureButton(art(QStringLiteral("btnElimina.svg")), QSize(46, 45), panel);
-    place(*btnElimina, QStringLiteral("btnElimina"), QPoint(34, 157));
-    place(*new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
+    place(btnElimina, QStringLiteral("btnElimina"), QPoint(34, 157));
+    place(new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(96, 148));
     auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
-    place(*imgGuida, QStringLiteral("imgGuida"), QPoint(931, 170));
+    place(imgGuida, QStringLiteral("imgGuida"), QPoint(931, 170));
 
     m_lstFiles = new QListWidget(panel);
     m_lstFiles->setFixedSize(926, 298);
@@ -60,7 +61,7 @@ TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Pl
     m_lstFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_lstFiles->setStyleSheet(
         QStringLiteral("QListWidget { background: white; border: 3px solid #FFEBCD; }"));
-    place(*m_lstFiles, QStringLiteral("lstFiles"), QPoint(34, 210));
+    place(m_lstFiles, QStringLiteral("lstFiles"), QPoint(34, 210));
 
     m_lblCreati = new QLabel(AlbumCatalogue::countText(0), panel);
     m_lblCreati->setFont(QFont(QStringLiteral("Verdana"), 12));
@@ -68,14 +69,14 @@ TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Pl
     green.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
     m_lblCreati->setPalette(green);
     m_lblCreati->setFixedWidth(926);
-    place(*m_lblCreati, QStringLiteral("lblCreati"), QPoint(34, 518));
+    place(m_lblCreati, QStringLiteral("lblCreati"), QPoint(34, 518));
 
     auto* btnAnnulla =
         new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58), panel);
-    place(*btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(20, 614));
+    place(btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(20, 614));
     auto* btnApri =
         new PictureButton(art(QStringLiteral("btnApriArchivio.svg")), QSize(193, 58), panel);
-    place(*btnApri, QStringLiteral("btnApri"), QPoint(782, 614));
+    place(btnApri, QStringLiteral("btnApri"), QPoint(782, 614));
 
     connect(btnApri, &PictureButton::clicked, this, &TfrmApriAlbum::btnApriClick);
     connect(btnElimina, &PictureButton::clicked, this, &TfrmApriAlbum::btnEliminaClick);

@@ -7,9 +7,9 @@
 #include "common/TextRules.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
+#include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
-#include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
 #include "shell/HelpWindow.h"
 
@@ -20,7 +20,7 @@
 #include <algorithm>
 
 using CatalogueFrame::art;
-using CatalogueFrame::place;
+using DesignedForm::place;
 
 namespace {
 const QString blankName = QStringLiteral(
@@ -54,31 +54,31 @@ TfrmCreaAlbum::TfrmCreaAlbum(AppContext& context) : PersistentWindow(context, Pl
         CatalogueFrame::build(*this, QStringLiteral("icoIstruzioniCrea.svg"), QSize(727, 105));
 
     CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 175));
-    place(*new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
+    place(new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(116, 155));
     auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
-    place(*imgGuida, QStringLiteral("imgGuida"), QPoint(944, 157));
+    place(imgGuida, QStringLiteral("imgGuida"), QPoint(944, 157));
     const QColor blanchedAlmond(0xFF, 0xEB, 0xCD);
     auto* bkgFile = new GradientWidget(blanchedAlmond, blanchedAlmond, panel);
     bkgFile->setFixedSize(770, 62);
-    place(*bkgFile, QStringLiteral("bkgFile"), QPoint(102, 222));
+    place(bkgFile, QStringLiteral("bkgFile"), QPoint(102, 222));
 
     m_txtFile = new QLineEdit(panel);
     m_txtFile->setFixedSize(742, 34);
     m_txtFile->setFont(QFont(QStringLiteral("Verdana"), 16, QFont::Bold));
     m_txtFile->setMaxLength(nameLimit);
-    FormLook::applyFieldColours(*m_txtFile);
+    DesignedForm::applyFieldColours(*m_txtFile);
     m_txtFile->installEventFilter(this);
-    place(*m_txtFile, QStringLiteral("txtFile"), QPoint(116, 236));
+    place(m_txtFile, QStringLiteral("txtFile"), QPoint(116, 236));
 
-    place(*new Picture(art(QStringLiteral("icoDonna.svg")), QSize(210, 344), panel),
+    place(new Picture(art(QStringLiteral("icoDonna.svg")), QSize(210, 344), panel),
           QStringLiteral("icoDonna"), QPoint(20, 338));
     auto* btnAnnulla =
         new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58), panel);
-    place(*btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(574, 614));
+    place(btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(574, 614));
     auto* btnApplica =
         new PictureButton(art(QStringLiteral("btnApplica.svg")), QSize(193, 58), panel);
-    place(*btnApplica, QStringLiteral("btnApplica"), QPoint(782, 614));
+    place(btnApplica, QStringLiteral("btnApplica"), QPoint(782, 614));
 
     connect(btnApplica, &PictureButton::clicked, this, &TfrmCreaAlbum::btnApplicaClick);
     connect(btnAnnulla, &PictureButton::clicked, this, &TfrmCreaAlbum::close);

@@ -1,17 +1,16 @@
 #include "editor/AlbumLayout.h"
 
-#include "kit/Artwork.h"
-#include "kit/FormLook.h"
-#include "kit/GradientWidget.h"
 #include "editor/CardForm.h"
 #include "editor/PhotoView.h"
+#include "kit/Artwork.h"
+#include "kit/DesignedForm.h"
+#include "kit/GradientWidget.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace AlbumLayout {
 
@@ -33,31 +32,58 @@ constexpr int iconTop = 25;
 constexpr QSize icon(37, 39);
 
 const Command commands[] = {
-    {EditorCommand::Nuovo, "cmdNuovo",
+    {EditorCommand::Nuovo,
+     "cmdNuovo",
      {{24, iconTop}, icon},
      "Prepara la schermata per l'inserimento di una nuova scheda."},
-    {EditorCommand::Duplica, "cmdDuplica",
+    {EditorCommand::Duplica,
+     "cmdDuplica",
      {{64, iconTop}, icon},
      "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
     {EditorCommand::Salva, "cmdSalva", {{104, iconTop}, icon}, "Salva la scheda in archivio."},
     {EditorCommand::Trova, "cmdTrova", {{144, iconTop}, icon}, "Trova una scheda in archivio."},
     {EditorCommand::File, "cmdFile", {{184, iconTop}, icon}, "Allega file alla scheda."},
-    {EditorCommand::Anteprima, "cmdAnteprima", {238, 28, 148, 32}, "Visualizza l'anteprima di stampa della scheda."},
+    {EditorCommand::Anteprima,
+     "cmdAnteprima",
+     {238, 28, 148, 32},
+     "Visualizza l'anteprima di stampa della scheda."},
     {EditorCommand::Stampa, "cmdStampa", {405, 28, 148, 32}, "Stampa la scheda."},
-    {EditorCommand::Primo, "cmdPrimo", {{572, iconTop}, icon}, "Visualizza la prima scheda in archivio."},
-    {EditorCommand::Indietro, "cmdIndietro", {{614, iconTop}, icon}, "Visualizza la scheda precedente in archivio."},
-    {EditorCommand::Avanti, "cmdAvanti", {{700, iconTop}, icon}, "Visualizza la scheda successiva in archivio."},
-    {EditorCommand::Ultimo, "cmdUltimo", {{742, iconTop}, icon}, "Visualizza l'ultima scheda in archivio."},
-    {EditorCommand::Esporta, "cmdEsporta",
+    {EditorCommand::Primo,
+     "cmdPrimo",
+     {{572, iconTop}, icon},
+     "Visualizza la prima scheda in archivio."},
+    {EditorCommand::Indietro,
+     "cmdIndietro",
+     {{614, iconTop}, icon},
+     "Visualizza la scheda precedente in archivio."},
+    {EditorCommand::Avanti,
+     "cmdAvanti",
+     {{700, iconTop}, icon},
+     "Visualizza la scheda successiva in archivio."},
+    {EditorCommand::Ultimo,
+     "cmdUltimo",
+     {{742, iconTop}, icon},
+     "Visualizza l'ultima scheda in archivio."},
+    {EditorCommand::Esporta,
+     "cmdEsporta",
      {{797, iconTop}, icon},
      "Esporta le schede in archivio in un file di Microsoft Excel."},
-    {EditorCommand::Slideshow, "cmdSlideshow", {{837, iconTop}, icon}, "Esegui lo slide show dell'album fotografico."},
-    {EditorCommand::Guida, "cmdGuida", {{894, iconTop}, icon}, "Visualizza la pagina della guida sensibile al contesto."},
+    {EditorCommand::Slideshow,
+     "cmdSlideshow",
+     {{837, iconTop}, icon},
+     "Esegui lo slide show dell'album fotografico."},
+    {EditorCommand::Guida,
+     "cmdGuida",
+     {{894, iconTop}, icon},
+     "Visualizza la pagina della guida sensibile al contesto."},
     {EditorCommand::Esci, "cmdEsci", {{936, iconTop}, icon}, "Esci da questa schermata di lavoro."},
     {EditorCommand::CaricaFoto, "btnCaricaFoto", {38, 534, 157, 40}, "Carica una foto esistente."},
     {EditorCommand::SalvaFoto, "btnSalvaFoto", {204, 534, 42, 40}, "Salva la foto su disco."},
     {EditorCommand::CancFoto, "btnCancFoto", {254, 534, 42, 40}, "Cancella la foto."},
-    {EditorCommand::ZoomFoto, "btnZoomFoto", {304, 534, 42, 40}, "Visualizza la foto nelle sue dimensioni reali."},
+    {EditorCommand::ZoomFoto,
+     "btnZoomFoto",
+     {304, 534, 42, 40},
+     "Visualizza la foto nelle sue dimensioni reali."},
 };
 
 // Background rectangles: the status line goes blank over them.
@@ -94,30 +120,24 @@ Photo placeholder()
 
 QString artwork(const char* name)
 {
-    return QStringLiteral(":/editor/art/") + QLatin1String(name) + QStringLiteral(".svg");
+    return DesignedForm::art(u"editor", QLatin1String(name) + QStringLiteral(".svg"));
 }
 
 template <typename T> T* named(T* widget, const char* name, const QRect& geometry)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
+    return DesignedForm::place(widget, QLatin1String(name), geometry);
 }
 
 GradientWidget* shape(QWidget* panel, const Shape& shape)
 {
-    return named(new GradientWidget(shape.fill, shape.fill, panel), shape.name, shape.geometry);
+    return DesignedForm::shape(panel, QLatin1String(shape.name), shape.geometry, shape.fill,
+                               shape.fill);
 }
 
 QLabel* textLabel(QWidget* panel, const char* name, const QRect& geometry, const QFont& font,
                   const QColor& colour)
 {
-    auto* label = named(new QLabel(panel), name, geometry);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+    return DesignedForm::label(panel, QLatin1String(name), geometry, font, colour);
 }
 } // namespace
 
@@ -125,12 +145,8 @@ AlbumWidgets build(QWidget& window)
 {
     AlbumWidgets w;
 
-    auto* windowLayout = new QVBoxLayout(&window);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    auto* windowBackground = new GradientWidget(background, Qt::white, &window);
-    windowLayout->addWidget(windowBackground);
-    QWidget* panel = FormLook::centredPanel(*windowBackground, QSize(996, 692));
-    w.statusTexts.insert(windowBackground, QString());
+    QWidget* panel = DesignedForm::maximisedPanel(window, background, QSize(996, 692));
+    w.statusTexts.insert(panel->parentWidget(), QString());
     w.statusTexts.insert(panel, QString());
 
     auto* container =
@@ -163,7 +179,7 @@ AlbumWidgets build(QWidget& window)
                           QFont(QStringLiteral("Verdana"), 10), Qt::white);
     w.lblNome->setAlignment(Qt::AlignCenter);
     w.lblNome->setText(QStringLiteral("Nome album fotografico"));
-    named(new GradientWidget(FormLook::SteelBlue, Qt::white, panel), "linSepara",
+    named(new GradientWidget(DesignedForm::SteelBlue, Qt::white, panel), "linSepara",
           {666, 132, 298, 6});
 
     const QFont captionFont(QStringLiteral("Verdana"), 8);
@@ -184,7 +200,7 @@ AlbumWidgets build(QWidget& window)
         auto* edit = named(new QLineEdit(panel), field.name, field.geometry);
         edit->setFont(editFont);
         edit->setMaxLength(TScheda::layoutOf(field.field).maxBytes);
-        FormLook::applyFieldColours(*edit);
+        DesignedForm::applyFieldColours(*edit);
         if (field.field == SchedaField::Data) {
             // Filled by the calendar or from the card, never by typing.
             edit->setReadOnly(true);

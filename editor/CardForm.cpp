@@ -57,7 +57,8 @@ Attachments attachments(const CardTexts& texts)
 {
     Attachments result;
     for (std::size_t i = 0; i < result.size(); ++i)
-        result[i] = {at(texts, attachmentFields[i].file), at(texts, attachmentFields[i].description)};
+        result[i] = {at(texts, attachmentFields[i].file),
+                     at(texts, attachmentFields[i].description)};
     return result;
 }
 

@@ -92,10 +92,9 @@ QAbstractButton* TfrmAlbum::command(EditorCommand which) const
 
 void TfrmAlbum::onClick(EditorCommand which, std::function<void()> handler)
 {
-    connect(command(which), &QAbstractButton::clicked, this,
-            [this, handler = std::move(handler)] {
-                ErrorReport::guarded(context().dialogs, this, handler);
-            });
+    connect(command(which), &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        ErrorReport::guarded(context().dialogs, this, handler);
+    });
 }
 
 void TfrmAlbum::showEvent(QShowEvent* event)

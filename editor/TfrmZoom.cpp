@@ -1,10 +1,10 @@
 #include "editor/TfrmZoom.h"
 
-#include "kit/FormLook.h"
 #include "common/FormatSettings.h"
+#include "editor/PhotoView.h"
+#include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
 #include "kit/Screen.h"
-#include "editor/PhotoView.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -18,12 +18,12 @@ TfrmZoom::TfrmZoom(QWidget* owner, const Screen& screen, const Photo& photo) : Q
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(FormLook::SteelBlue, Qt::white, this);
+    auto* background = new GradientWidget(DesignedForm::SteelBlue, Qt::white, this);
     layout->addWidget(background);
 
     // Room is left around the picture for the window's frame and the taskbar.
     const QSize area = screen.size() - QSize(60, 90);
-    m_panel = FormLook::centredPanel(*background, area);
+    m_panel = DesignedForm::centredPanel(*background, area);
     m_panel->installEventFilter(this);
 
     auto* picture = new PhotoView(m_panel);

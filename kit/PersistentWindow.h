@@ -14,7 +14,7 @@ class PersistentWindow : public QWidget
 public:
     enum class Placement
     {
-        Centred,   // fixed size, in the middle of the screen
+        Centred, // fixed size, in the middle of the screen
         Maximised,
     };
 

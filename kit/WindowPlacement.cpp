@@ -13,9 +13,4 @@ void centre(QWidget& window, const Screen& screen)
     window.move((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
-void removeTitleBarButtons(QWidget& window)
-{
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
 } // namespace WindowPlacement

@@ -3,12 +3,10 @@
 class QWidget;
 class Screen;
 
-// Where windows appear on the screen and which title-bar buttons they have.
+// Where windows appear on the screen.
 namespace WindowPlacement {
 
 // Places the window in the middle of the screen, without showing it.
 void centre(QWidget& window, const Screen& screen);
-// Title bar with the caption only: no close, minimise or maximise button.
-void removeTitleBarButtons(QWidget& window);
 
 } // namespace WindowPlacement

@@ -1,9 +1,8 @@
 #include "security/PasswordWindowLook.h"
 
 #include "kit/Artwork.h"
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
-#include "kit/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,38 +17,29 @@ constexpr int HighlightMargin = 4;
 
 QWidget* build(QWidget& window, const QString& caption, QSize client, QSize panel)
 {
-    window.setWindowTitle(caption);
-    WindowPlacement::removeTitleBarButtons(window);
-    window.setFixedSize(client);
-    auto* background = new GradientWidget(FormLook::SteelBlue, Qt::white, &window);
-    background->setObjectName(QStringLiteral("bkgSfondo"));
-    background->setGeometry(QRect(QPoint(0, 0), client));
-    return FormLook::centredPanel(*background, panel);
+    GradientWidget* background =
+        DesignedForm::fixedBackground(window, caption, client, DesignedForm::SteelBlue, Qt::white);
+    return DesignedForm::centredPanel(*background, panel);
 }
 
 GradientWidget* shape(QWidget* parent, const QString& name, QColor top, const QRect& geometry)
 {
-    auto* rectangle = new GradientWidget(top, Qt::white, parent);
-    rectangle->setObjectName(name);
+    GradientWidget* rectangle = DesignedForm::shape(parent, name, geometry, top, Qt::white);
     rectangle->setBorder(Qt::white);
-    rectangle->setGeometry(geometry);
     return rectangle;
 }
 
 Picture* logo(QWidget* parent, const QString& resource, QSize size)
 {
-    auto* picture = new Picture(resource, size, parent);
-    picture->setObjectName(QStringLiteral("imgLogo"));
-    picture->move(8, 8);
-    return picture;
+    return DesignedForm::place(new Picture(resource, size, parent), QStringLiteral("imgLogo"),
+                               QPoint(8, 8));
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(name);
-    result->setFont(QFont(QStringLiteral("Verdana"), 10));
-    result->setGeometry(geometry);
+    QLabel* result =
+        DesignedForm::label(parent, name, geometry, QFont(QStringLiteral("Verdana"), 10));
+    result->setText(text);
     return result;
 }
 
@@ -57,7 +47,7 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& hig
                         const QRect& geometry)
 {
     // Created first so that it lies behind the edit.
-    QWidget* highlight = FormLook::focusRectangle(
+    QWidget* highlight = DesignedForm::focusRectangle(
         parent, geometry.size() + QSize(2 * HighlightMargin, 2 * HighlightMargin));
     highlight->setObjectName(highlightName);
     highlight->move(geometry.topLeft() - QPoint(HighlightMargin, HighlightMargin));
@@ -71,7 +61,7 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& hig
     edit->setStyleSheet(
         QStringLiteral("QLineEdit { background: white; border: 1px solid #7F9DB9; padding: 0; }"));
     edit->setGeometry(geometry);
-    FormLook::highlightOnFocus(*edit, *highlight);
+    DesignedForm::highlightOnFocus(*edit, *highlight);
     return edit;
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/TextRules.h"
 #include "kit/AppContext.h"
+#include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
-#include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
 #include "security/Crypt.h"
 #include "security/PasswordStore.h"
@@ -41,7 +41,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext& context)
         build(*this, QStringLiteral(" Cambia password"), QSize(411, 418), QSize(385, 390));
 
     GradientWidget* shpSfondo =
-        shape(panel, QStringLiteral("shpSfondo"), FormLook::SteelBlue, QRect(8, 8, 369, 326));
+        shape(panel, QStringLiteral("shpSfondo"), DesignedForm::SteelBlue, QRect(8, 8, 369, 326));
     logo(shpSfondo, QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"), QSize(353, 148));
 
     label(shpSfondo, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia password:"),

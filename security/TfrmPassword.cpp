@@ -2,8 +2,8 @@
 
 #include "common/TextRules.h"
 #include "kit/AppContext.h"
+#include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
-#include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
 #include "security/PasswordStore.h"
 #include "security/PasswordWindowLook.h"
@@ -27,7 +27,7 @@ TfrmPassword::TfrmPassword(AppContext& context) : PersistentWindow(context, Plac
                            QSize(388, 405), QSize(360, 378));
 
     GradientWidget* shpSfondo =
-        shape(panel, QStringLiteral("shpSfondo"), FormLook::SteelBlue, QRect(8, 8, 344, 265));
+        shape(panel, QStringLiteral("shpSfondo"), DesignedForm::SteelBlue, QRect(8, 8, 344, 265));
     logo(shpSfondo, QStringLiteral(":/security/art/imgLogoPassword.svg"), QSize(328, 160));
 
     GradientWidget* shpTitolo =

@@ -1,35 +1,27 @@
 #include "shell/DialogFrame.h"
 
 #include "kit/Artwork.h"
+#include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
-#include "kit/Screen.h"
 #include "kit/LinkLabel.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace DialogFrame {
 
 QWidget* setUp(QDialog& dialog, const QString& caption, QSize client, QColor top, QColor bottom)
 {
-    dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog.setFixedSize(client);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(top, bottom, &dialog);
-    background->setObjectName(QStringLiteral("bkgSfondo"));
-    layout->addWidget(background);
-    return background;
+    return DesignedForm::fixedBackground(dialog, caption, client, top, bottom);
 }
 
 LinkLabel* link(QWidget* parent, const QString& iconName, QSize iconSize, QPoint iconPosition,
                 const QString& text)
 {
-    auto* icon = new Picture(QStringLiteral(":/shell/art/%1.svg").arg(iconName), iconSize, parent);
-    icon->setObjectName(iconName);
-    icon->move(iconPosition);
+    Picture* icon = DesignedForm::place(
+        new Picture(DesignedForm::art(u"shell", iconName + QStringLiteral(".svg")), iconSize,
+                    parent),
+        iconName, iconPosition);
     auto* label = new LinkLabel(text, parent);
     label->setObjectName(QStringLiteral("lnkWeb"));
     label->move(iconPosition.x() + iconSize.width() + 8,

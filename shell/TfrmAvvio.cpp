@@ -3,8 +3,8 @@
 #include "common/FormatSettings.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
+#include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
-#include "kit/FormLook.h"
 #include "kit/GradientWidget.h"
 #include "kit/ShellOpen.h"
 #include "shell/HelpWindow.h"
@@ -13,18 +13,13 @@
 #include "shell/TfrmSplash.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
+
+using DesignedForm::place;
 
 namespace {
 QString art(const QString& name)
 {
-    return QStringLiteral(":/shell/art/") + name + QStringLiteral(".svg");
-}
-
-void placePicture(QWidget* picture, const QString& name, QPoint position)
-{
-    picture->setObjectName(name);
-    picture->move(position);
+    return DesignedForm::art(u"shell", name + QStringLiteral(".svg"));
 }
 } // namespace
 
@@ -34,22 +29,17 @@ TfrmAvvio::TfrmAvvio(AppContext& context) : PersistentWindow(context, Placement:
     setWindowTitle(QLatin1Char(' ') + Maker::productName());
     FormatSettings::apply();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* background = new GradientWidget(QColor(0x67, 0x92, 0xB7), Qt::white, this);
-    layout->addWidget(background);
-
     // Laid out for a client area of 1016 x 713; larger screens keep it centred.
     const QSize panelSize(995, 692);
-    QWidget* panel = FormLook::centredPanel(*background, panelSize);
+    QWidget* panel = DesignedForm::maximisedPanel(*this, QColor(0x67, 0x92, 0xB7), panelSize);
     auto* shape = new GradientWidget(Qt::white, Qt::white, panel);
     shape->setObjectName(QStringLiteral("shpSfondo"));
     shape->setGeometry(QRect(QPoint(0, 0), panelSize));
 
-    placePicture(new Picture(art(QStringLiteral("icoTitolo01")), {590, 66}, panel),
-                 QStringLiteral("icoTitolo01"), {202, 10});
-    placePicture(new Picture(art(QStringLiteral("imgSottotitolo")), {961, 22}, panel),
-                 QStringLiteral("imgSottotitolo"), {17, 88});
+    place(new Picture(art(QStringLiteral("icoTitolo01")), {590, 66}, panel),
+          QStringLiteral("icoTitolo01"), {202, 10});
+    place(new Picture(art(QStringLiteral("imgSottotitolo")), {961, 22}, panel),
+          QStringLiteral("imgSottotitolo"), {17, 88});
 
     struct Command
     {
@@ -76,7 +66,7 @@ TfrmAvvio::TfrmAvvio(AppContext& context) : PersistentWindow(context, Placement:
         const QString resource =
             command.resource ? QString::fromLatin1(command.resource) : art(name);
         auto* button = new PictureButton(resource, command.size, panel);
-        placePicture(button, name, command.position);
+        place(button, name, command.position);
         connect(button, &QAbstractButton::clicked, this, command.click);
     }
 }

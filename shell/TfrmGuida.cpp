@@ -2,11 +2,11 @@
 
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
+#include "kit/LinkLabel.h"
 #include "kit/ShellOpen.h"
 #include "kit/WindowPlacement.h"
 #include "shell/DialogFrame.h"
-#include "kit/LinkLabel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,9 +19,9 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
                            Qt::white, QColor(0xBF, 0xD8, 0xEF));
     WindowPlacement::centre(*this, context.screen);
 
-    QWidget* panel = FormLook::centredPanel(*background, {642, 540});
+    QWidget* panel = DesignedForm::centredPanel(*background, {642, 540});
 
-    QWidget* logoBox = FormLook::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
+    QWidget* logoBox = DesignedForm::whiteBox(panel, {0, 0, 642, 85}, QColor(0xFF, 0xE4, 0xC4));
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/guidaLogo.svg"), {587, 69}, logoBox);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->move(27, 8);

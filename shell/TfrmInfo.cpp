@@ -2,11 +2,11 @@
 
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
+#include "kit/LinkLabel.h"
 #include "kit/ShellOpen.h"
 #include "kit/WindowPlacement.h"
 #include "shell/DialogFrame.h"
-#include "kit/LinkLabel.h"
 #include "shell/Maker.h"
 
 #include <QLabel>
@@ -44,7 +44,7 @@ void addProductBlock(QWidget* parent)
         {QStringLiteral("© Pellicora"), QFont(verdana, 9), QStringLiteral("#606060")},
     };
 
-    QWidget* box = FormLook::whiteBox(parent, {20, 112, 433, 376}, QColor(0xC0, 0xC0, 0xC0));
+    QWidget* box = DesignedForm::whiteBox(parent, {20, 112, 433, 376}, QColor(0xC0, 0xC0, 0xC0));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
@@ -69,7 +69,7 @@ TfrmInfo::TfrmInfo(QWidget* owner, AppContext& context) : QDialog(owner), m_cont
                            {473, 579}, Qt::black, Qt::white);
     WindowPlacement::centre(*this, context.screen);
 
-    QWidget* logoBox = FormLook::whiteBox(background, {20, 18, 433, 74});
+    QWidget* logoBox = DesignedForm::whiteBox(background, {20, 18, 433, 74});
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/infoLogo.svg"), {392, 54}, logoBox);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->move(20, 10);

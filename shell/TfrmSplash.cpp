@@ -2,10 +2,10 @@
 
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
+#include "kit/LinkLabel.h"
 #include "kit/ShellOpen.h"
 #include "shell/DialogFrame.h"
-#include "kit/LinkLabel.h"
 #include "shell/Maker.h"
 
 TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_context(context)
@@ -16,14 +16,14 @@ TfrmSplash::TfrmSplash(QWidget* owner, AppContext& context) : QDialog(owner), m_
         *this, QLatin1Char(' ') + Maker::productName() + QStringLiteral(" - ") + Maker::notice(),
         {661, 467}, Qt::white, QColor(0x35, 0x25, 0x25));
 
-    QWidget* panel = FormLook::centredPanel(*background, {642, 448});
+    QWidget* panel = DesignedForm::centredPanel(*background, {642, 448});
 
     auto* imgLogo = new Picture(QStringLiteral(":/shell/art/splashLogo.svg"), {625, 380}, panel);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->move(8, 4);
 
     // The dark foot of the gradient would swallow the dark-blue link: it lies on white.
-    QWidget* linkBox = FormLook::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
+    QWidget* linkBox = DesignedForm::whiteBox(panel, {8, 396, 260, 42}, QColor(0xC0, 0xC0, 0xC0));
     connect(DialogFrame::link(linkBox, QStringLiteral("imgWeb"), {39, 36}, {6, 3},
                               Maker::webSiteLabel()),
             &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);

@@ -108,7 +108,8 @@ QString toUnicode(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(HighControls[byte - 0x80]) : QChar(char16_t(byte));
+        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(HighControls[byte - 0x80])
+                                                : QChar(char16_t(byte));
     }
     return text;
 }

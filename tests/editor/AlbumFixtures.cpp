@@ -1,22 +1,9 @@
 #include "AlbumFixtures.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 
 namespace AlbumFixtures {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 TScheda card(int number)
 {

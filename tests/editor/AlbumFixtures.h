@@ -9,9 +9,6 @@
 // Small album and picture files for the editor's tests.
 namespace AlbumFixtures {
 
-QByteArray readFile(const QString& path); // empty when missing
-bool writeFile(const QString& path, const QByteArray& bytes);
-
 // Card n: title "Scheda n", location "Luogo n" and a date.
 TScheda card(int number);
 // The bytes of an album of cards 1 to count.

@@ -4,6 +4,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/TScheda.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,13 +43,16 @@ private slots:
             << Move::First << qint64(2) << 3 << Outcome::Show << 0 << false;
         QTest::newRow("last, empty album")
             << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << -1 << false;
-        QTest::newRow("last from new card") << Move::Last << qint64(0) << 5 << Outcome::Show << 4 << false;
+        QTest::newRow("last from new card")
+            << Move::Last << qint64(0) << 5 << Outcome::Show << 4 << false;
         QTest::newRow("next, empty album")
             << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << true;
         QTest::newRow("next, emptied album")
             << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << -1 << true;
-        QTest::newRow("next from new card") << Move::Next << qint64(0) << 3 << Outcome::Show << 0 << false;
-        QTest::newRow("next from card 2") << Move::Next << qint64(2) << 3 << Outcome::Show << 2 << false;
+        QTest::newRow("next from new card")
+            << Move::Next << qint64(0) << 3 << Outcome::Show << 0 << false;
+        QTest::newRow("next from card 2")
+            << Move::Next << qint64(2) << 3 << Outcome::Show << 2 << false;
         QTest::newRow("next at the last card")
             << Move::Next << qint64(3) << 3 << Outcome::Stay << -1 << false;
         QTest::newRow("previous at card 1")
@@ -86,12 +90,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
-        QVERIFY(writeFile(path, albumOf(4)));
+        QVERIFY(FileBytes::write(path, albumOf(4)));
         TScheda buffer;
         const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, 4, buffer);
         QCOMPARE(step.position(), 3);
         QCOMPARE(buffer.text(SchedaField::Titolo), QStringLiteral("Scheda 3"));
-        QCOMPARE(readFile(path), albumOf(4));
+        QCOMPARE(FileBytes::read(path), albumOf(4));
     }
 
     void moveCreatesAMissingAlbum()
@@ -99,7 +103,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Nuovo.alb"));
         TScheda buffer;
-        QCOMPARE(AlbumAccess::move(path, Move::First, std::nullopt, buffer).outcome, Outcome::EmptyAlbum);
+        QCOMPARE(AlbumAccess::move(path, Move::First, std::nullopt, buffer).outcome,
+                 Outcome::EmptyAlbum);
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
     }
@@ -126,7 +131,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
         const QByteArray before = albumOf(count);
-        QVERIFY(writeFile(path, before));
+        QVERIFY(FileBytes::write(path, before));
         TScheda record;
         record.setText(SchedaField::Titolo, QStringLiteral("Nuova"));
 
@@ -138,7 +143,7 @@ private slots:
         expected.replace((savedAt - 1) * TScheda::Size, TScheda::Size, record.bytes());
         if (savedAt > count)
             expected = before + record.bytes();
-        QCOMPARE(readFile(path), expected);
+        QCOMPARE(FileBytes::read(path), expected);
     }
 
     // The album may have changed on disk since the card was shown: nothing is written then.
@@ -146,11 +151,11 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
-        QVERIFY(writeFile(path, albumOf(3)));
+        QVERIFY(FileBytes::write(path, albumOf(3)));
         TScheda buffer;
         QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer));
         QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::move(path, Move::Previous, 9, buffer));
-        QCOMPARE(readFile(path), albumOf(3));
+        QCOMPARE(FileBytes::read(path), albumOf(3));
     }
 
     void missingFields_data()

@@ -1,6 +1,7 @@
 #include "AlbumFixtures.h"
 #include "editor/PhotoCopy.h"
 #include "storage/Photo.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QImage>
@@ -45,7 +46,7 @@ private slots:
         QCOMPARE(reader.format(), format);
         QCOMPARE(reader.size(), QSize(64, 48));
         if (format == "jpeg")
-            QCOMPARE(readFile(path), original); // the photo's own bytes, not encoded again
+            QCOMPARE(FileBytes::read(path), original); // the photo's own bytes, not encoded again
     }
 
     void unwritableFolderFails()

@@ -5,6 +5,7 @@
 #include "shell/TfrmAvvio.h"
 #include "storage/AlbumFile.h"
 #include "storage/TScheda.h"
+#include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -108,7 +109,7 @@ struct Editor
     }
     TScheda storedCard(int position) const
     {
-        const QByteArray bytes = readFile(albumPath());
+        const QByteArray bytes = FileBytes::read(albumPath());
         return TScheda::fromBytes(bytes.mid((position - 1) * TScheda::Size, TScheda::Size));
     }
     void loadPicture(const QString& path)
@@ -119,13 +120,13 @@ struct Editor
     // Writes a picture into the program folder and loads it.
     void loadNewPicture(const QString& name, const QByteArray& bytes)
     {
-        QVERIFY(writeFile(env.path(name), bytes));
+        QVERIFY(FileBytes::write(env.path(name), bytes));
         loadPicture(env.path(name));
     }
     void storePhoto(int position, const QByteArray& bytes)
     {
         QVERIFY(QDir().mkpath(env.path(QStringLiteral("Album_Fotografico"))));
-        QVERIFY(writeFile(photoPath(position), bytes));
+        QVERIFY(FileBytes::write(photoPath(position), bytes));
     }
 };
 
@@ -160,7 +161,7 @@ private slots:
 
         TScheda withAttachment = card(2);
         withAttachment.setText(SchedaField::File02, QStringLiteral("contratto.pdf"));
-        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + withAttachment.bytes()));
+        QVERIFY(FileBytes::write(e->albumPath(), card(1).bytes() + withAttachment.bytes()));
         e->click("cmdUltimo");
         e->edit("txtNote")->setText(QStringLiteral("modificata"));
         e->loadPicture(QString()); // cancelled
@@ -356,9 +357,9 @@ private slots:
         // Without a position the album file does not exist yet and the command creates it
         // empty; with one, the album was emptied since the card was shown.
         if (!position.isEmpty()) {
-            QVERIFY(writeFile(e->albumPath(), albumOf(position.toInt())));
+            QVERIFY(FileBytes::write(e->albumPath(), albumOf(position.toInt())));
             e->showCard(position);
-            QVERIFY(writeFile(e->albumPath(), {}));
+            QVERIFY(FileBytes::write(e->albumPath(), {}));
         }
         e->click(qPrintable(command));
         QCOMPARE(e->env.dialogs.messages(Kind::Information),
@@ -404,7 +405,7 @@ private slots:
         QFETCH(QString, position);
         QFETCH(QString, command);
         QFETCH(QString, shown);
-        QVERIFY(writeFile(e->albumPath(), albumOf(4)));
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(4)));
         e->showCard(position);
         e->edit("txtTitolo")->setText(QStringLiteral("modifica"));
 
@@ -429,7 +430,7 @@ private slots:
             record.data()[field.offset] = char(text.size()); // blanks as another program wrote them
             memcpy(record.data() + field.offset + 1, text.data(), size_t(text.size()));
         }
-        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + record.bytes()));
+        QVERIFY(FileBytes::write(e->albumPath(), card(1).bytes() + record.bytes()));
         e->click("cmdUltimo");
 
         for (const char* name :
@@ -525,18 +526,18 @@ private slots:
         QCOMPARE(stored.text(SchedaField::Fotografo), QString());
 
         // A card saved without a photo stores the placeholder picture.
-        QCOMPARE(readFile(e->photoPath(1)), e->placeholder().jpegBytes());
+        QCOMPARE(FileBytes::read(e->photoPath(1)), e->placeholder().jpegBytes());
         QVERIFY(e->showsPlaceholder());
     }
 
     void saveNewCardAfterSeven()
     {
         const QByteArray seven = albumOf(7);
-        QVERIFY(writeFile(e->albumPath(), seven));
+        QVERIFY(FileBytes::write(e->albumPath(), seven));
         e->typeCard(QStringLiteral("Ottava"), QStringLiteral("08/08/2024"), QStringLiteral("Bari"));
         e->click("cmdSalva");
         QCOMPARE(e->position(), QStringLiteral("8"));
-        const QByteArray after = readFile(e->albumPath());
+        const QByteArray after = FileBytes::read(e->albumPath());
         QCOMPARE(after.size(), 8 * TScheda::Size);
         QCOMPARE(after.left(seven.size()), seven);
         QCOMPARE(e->storedCard(8).text(SchedaField::Titolo), QStringLiteral("Ottava"));
@@ -546,14 +547,14 @@ private slots:
     void saveStoredCardOverwritesItInPlace()
     {
         const QByteArray seven = albumOf(7);
-        QVERIFY(writeFile(e->albumPath(), seven));
+        QVERIFY(FileBytes::write(e->albumPath(), seven));
         e->showCard(QStringLiteral("3"));
         e->edit("txtTitolo")->setText(QStringLiteral("Terza, rivista"));
         e->click("cmdSalva");
 
         QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
         QCOMPARE(e->position(), QStringLiteral("3"));
-        const QByteArray after = readFile(e->albumPath());
+        const QByteArray after = FileBytes::read(e->albumPath());
         QCOMPARE(after.size(), seven.size());
         QCOMPARE(after.left(2 * TScheda::Size), seven.left(2 * TScheda::Size));
         QCOMPARE(after.mid(3 * TScheda::Size), seven.mid(3 * TScheda::Size));
@@ -563,7 +564,7 @@ private slots:
 
     void cardBufferKeepsEarlierBytesAfterAShorterText()
     {
-        QVERIFY(writeFile(e->albumPath(), card(1).bytes()));
+        QVERIFY(FileBytes::write(e->albumPath(), card(1).bytes()));
         e->click("cmdPrimo"); // the buffer now holds "Scheda 1"
         e->click("cmdNuovo");
         e->typeCard(QStringLiteral("Sole"), QStringLiteral("01/01/2024"), QStringLiteral("Bari"));
@@ -598,7 +599,7 @@ private slots:
         TScheda first = card(1);
         first.setText(SchedaField::File01, QStringLiteral("contratto.pdf"));
         first.setText(SchedaField::Desc01, QStringLiteral("Contratto"));
-        QVERIFY(writeFile(e->albumPath(), first.bytes()));
+        QVERIFY(FileBytes::write(e->albumPath(), first.bytes()));
         e->storePhoto(1, pictureFile("JPEG", Qt::red));
         e->click("cmdPrimo");
         QVERIFY(!e->showsPlaceholder());
@@ -620,15 +621,15 @@ private slots:
         QCOMPARE(e->storedCard(2).text(SchedaField::File01), QString());
         QCOMPARE(e->storedCard(2).text(SchedaField::Desc01), QString());
         QCOMPARE(e->storedCard(2).text(SchedaField::Note), QStringLiteral("non ancora salvata"));
-        QCOMPARE(readFile(e->photoPath(2)), e->placeholder().jpegBytes());
-        QCOMPARE(readFile(e->photoPath(1)), pictureFile("JPEG", Qt::red));
+        QCOMPARE(FileBytes::read(e->photoPath(2)), e->placeholder().jpegBytes());
+        QCOMPARE(FileBytes::read(e->photoPath(1)), pictureFile("JPEG", Qt::red));
     }
 
     void newDiscardsEditsWithoutAQuestion()
     {
         TScheda withNote = card(2);
         withNote.setText(SchedaField::Desc03, QStringLiteral("nota"));
-        QVERIFY(writeFile(e->albumPath(), card(1).bytes() + withNote.bytes()));
+        QVERIFY(FileBytes::write(e->albumPath(), card(1).bytes() + withNote.bytes()));
         e->click("cmdUltimo");
         e->edit("txtNote")->setText(QStringLiteral("non salvata"));
         e->click("cmdNuovo");
@@ -664,7 +665,7 @@ private slots:
 
         e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
         e->click("cmdSalva");
-        const QByteArray stored = readFile(e->photoPath(1));
+        const QByteArray stored = FileBytes::read(e->photoPath(1));
         QVERIFY(stored.startsWith("\xFF\xD8"));
         if (format == "JPEG")
             QCOMPARE(stored, original); // the photographer's bytes, untouched
@@ -674,7 +675,7 @@ private slots:
         e->click("cmdPrimo");
         QVERIFY(!e->showsPlaceholder());
         e->click("cmdSalva");
-        QCOMPARE(readFile(e->photoPath(1)), stored);
+        QCOMPARE(FileBytes::read(e->photoPath(1)), stored);
     }
 
     void loadCancelledOrUnreadable_data()
@@ -700,7 +701,7 @@ private slots:
 
     void removeShowsThePlaceholderUntilTheCardIsReadAgain()
     {
-        QVERIFY(writeFile(e->albumPath(), albumOf(1)));
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(1)));
         e->storePhoto(1, pictureFile("JPEG", Qt::red));
         e->click("cmdPrimo");
         e->click("btnCancFoto");
@@ -716,13 +717,13 @@ private slots:
     void undecodableStoredPhotoShowsThePlaceholderAndStays()
     {
         const QByteArray broken = withoutQuantisationTables(pictureFile("JPEG", Qt::red));
-        QVERIFY(writeFile(e->albumPath(), albumOf(1)));
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(1)));
         e->storePhoto(1, broken);
         e->click("cmdPrimo");
         QVERIFY(e->showsPlaceholder());
         e->click("cmdSalva");
         QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
-        QCOMPARE(readFile(e->photoPath(1)), broken);
+        QCOMPARE(FileBytes::read(e->photoPath(1)), broken);
     }
 
     void saveACopy_data()
@@ -747,7 +748,7 @@ private slots:
         QCOMPARE(request.filters, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
         QCOMPARE(request.fileName, QStringLiteral("Foto.jpg"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("jpg"));
-        QCOMPARE(readFile(copy), loaded ? original : e->placeholder().jpegBytes());
+        QCOMPARE(FileBytes::read(copy), loaded ? original : e->placeholder().jpegBytes());
 
         e->env.dialogs.answerFile(QString());
         e->click("btnSalvaFoto");
@@ -766,7 +767,7 @@ private slots:
     void failedPhotoWriteStillSavesTheCard()
     {
         // A file where the photo folder should be: no photo can be written.
-        QVERIFY(writeFile(e->env.path(QStringLiteral("Album_Fotografico")), "x"));
+        QVERIFY(FileBytes::write(e->env.path(QStringLiteral("Album_Fotografico")), "x"));
         e->loadNewPicture(QStringLiteral("blu.jpg"), pictureFile("JPEG", Qt::blue));
         e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
         e->click("cmdSalva");
@@ -814,7 +815,8 @@ private slots:
     void unreachableAlbumReportsTheAccessError()
     {
         QFETCH(QString, command);
-        e->window.setAlbum(e->env.path(QStringLiteral("manca/Viaggi.alb")), QStringLiteral("Viaggi"));
+        e->window.setAlbum(e->env.path(QStringLiteral("manca/Viaggi.alb")),
+                           QStringLiteral("Viaggi"));
         e->typeCard(QStringLiteral("Mare"), QStringLiteral("01/07/2024"), QStringLiteral("Bari"));
         e->click(qPrintable(command));
         QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
@@ -827,13 +829,13 @@ private slots:
     // Another program shortened the album since the card was shown: nothing is written.
     void savingACardNoLongerInTheAlbumReportsTheAccessError()
     {
-        QVERIFY(writeFile(e->albumPath(), albumOf(3)));
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
         e->showCard(QStringLiteral("3"));
-        QVERIFY(writeFile(e->albumPath(), albumOf(2)));
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(2)));
         e->click("cmdSalva");
         QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList{accessError});
         QCOMPARE(e->position(), QStringLiteral("3"));
-        QCOMPARE(readFile(e->albumPath()), albumOf(2));
+        QCOMPARE(FileBytes::read(e->albumPath()), albumOf(2));
         QVERIFY(!QFile::exists(e->photoPath(3)));
     }
 

@@ -5,6 +5,7 @@
 #include "security/TfrmCambiaPassword.h"
 #include "security/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
+#include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -29,18 +30,8 @@ struct PasswordWindowsFixture
 
     QString storePath() const { return env.path(PasswordStore::FileName); }
 
-    QByteArray storeBytes() const
-    {
-        QFile file(storePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void setStore(const QByteArray& bytes) const
-    {
-        QFile file(storePath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
+    QByteArray storeBytes() const { return FileBytes::read(storePath()); }
+    void setStore(const QByteArray& bytes) const { QVERIFY(FileBytes::write(storePath(), bytes)); }
 
     QStringList messages() const { return env.dialogs.messages(ScriptedDialogs::Kind::Plain); }
 
@@ -80,5 +71,3 @@ inline bool showsArtwork(QWidget* picture)
                 return true;
     return false;
 }
-
-// True when no top-level window is left on screen.

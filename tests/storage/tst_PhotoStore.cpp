@@ -27,15 +27,9 @@ private slots:
         QTest::addColumn<QString>("album");
         QTest::addColumn<qint64>("position");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Villeggiature"
-                               << qint64(3)
-                               << "Villeggiature_Foto_3.jpg";
-        QTest::newRow("no leading zeros added") << "A"
-                                                << qint64(12)
-                                                << "A_Foto_12.jpg";
-        QTest::newRow("trimmed") << " Mare 2024\t"
-                                 << qint64(7)
-                                 << "Mare 2024_Foto_7.jpg";
+        QTest::newRow("plain") << "Villeggiature" << qint64(3) << "Villeggiature_Foto_3.jpg";
+        QTest::newRow("no leading zeros added") << "A" << qint64(12) << "A_Foto_12.jpg";
+        QTest::newRow("trimmed") << " Mare 2024\t" << qint64(7) << "Mare 2024_Foto_7.jpg";
     }
     void paths()
     {

@@ -76,7 +76,7 @@ QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogRequest& request
 
 void ScriptedDialogs::runModal(QDialog& dialog)
 {
-    m_calls.append({Kind::Modal, QString::fromLatin1(dialog.metaObject()->className()), {}});
+    m_calls.append({Kind::Modal, dialog.objectName(), {}});
     if (m_modalScripts.isEmpty()) {
         QTest::qFail("unexpected modal window", __FILE__, __LINE__);
         return;

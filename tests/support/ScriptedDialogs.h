@@ -28,7 +28,7 @@ public:
     struct Call
     {
         Kind kind;
-        QString text; // message text, or the file dialog's title, or the dialog's class name
+        QString text; // message text, or the file dialog's title, or the dialog's objectName
         FileDialogRequest request;
     };
 

@@ -1,9 +1,11 @@
-#include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "app/WindowSet.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
 #include "editor/TfrmAlbum.h"
+#include "kit/AppContext.h"
+#include "kit/Artwork.h"
+#include "security/TfrmCambiaPassword.h"
+#include "security/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmInfo.h"
@@ -69,6 +71,18 @@ int main(int argc, char* argv[])
     WindowSet windows(context);
 
     GuideBook book(Artwork::render(QStringLiteral(":/kit/art/pellicora.svg"), {512, 512}));
+
+    book.addChapter(
+        QStringLiteral("Accesso al programma"),
+        {QStringLiteral("All'avvio Pellicora chiede la password di accesso: si digita nel campo "
+                        "e si preme OK oppure Invio. La password non distingue tra lettere "
+                        "maiuscole e minuscole; la prima password è fotogrammatico."),
+         QStringLiteral("Il pulsante Cambia password apre la finestra in cui si indica la "
+                        "vecchia password e, due volte, quella nuova; il tasto Invio passa da "
+                        "un campo al successivo. Il pulsante Esci chiude il programma.")},
+        {persistent(windows.password(), QStringLiteral("La finestra di accesso.")),
+         persistent(windows.cambiaPassword(),
+                    QStringLiteral("La finestra per cambiare la password."))});
 
     book.addChapter(
         QStringLiteral("La finestra di avvio"), HelpTopic::Avvio,

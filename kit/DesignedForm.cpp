@@ -1,12 +1,15 @@
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
 
 #include "kit/GradientWidget.h"
 
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
-namespace FormLook {
+namespace DesignedForm {
 
 namespace {
 class FocusWatcher : public QObject
@@ -36,6 +39,30 @@ private:
 };
 } // namespace
 
+QWidget* maximisedPanel(QWidget& window, QColor top, QSize panelSize)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* background = new GradientWidget(top, Qt::white, &window);
+    layout->addWidget(background);
+    return centredPanel(*background, panelSize);
+}
+
+GradientWidget* fixedBackground(QWidget& window, const QString& caption, QSize client, QColor top,
+                                QColor bottom)
+{
+    window.setWindowTitle(caption);
+    const Qt::WindowType kind = qobject_cast<QDialog*>(&window) ? Qt::Dialog : Qt::Window;
+    window.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setFixedSize(client);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* background = new GradientWidget(top, bottom, &window);
+    background->setObjectName(QStringLiteral("bkgSfondo"));
+    layout->addWidget(background);
+    return background;
+}
+
 QWidget* centredPanel(QWidget& window, QSize size)
 {
     auto* layout = new QGridLayout(&window);
@@ -45,6 +72,28 @@ QWidget* centredPanel(QWidget& window, QSize size)
     panel->setFixedSize(size);
     layout->addWidget(panel, 0, 0, Qt::AlignCenter);
     return panel;
+}
+
+GradientWidget* shape(QWidget* parent, const QString& name, const QRect& geometry, QColor top,
+                      QColor bottom)
+{
+    return place(new GradientWidget(top, bottom, parent), name, geometry);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+              QColor colour)
+{
+    auto* result = place(new QLabel(parent), name, geometry);
+    result->setFont(font);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    result->setPalette(palette);
+    return result;
+}
+
+QString art(QStringView folder, QStringView file)
+{
+    return QStringLiteral(":/%1/art/%2").arg(folder, file);
 }
 
 void applyFieldColours(QLineEdit& edit)
@@ -82,4 +131,4 @@ QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border)
     return box;
 }
 
-} // namespace FormLook
+} // namespace DesignedForm

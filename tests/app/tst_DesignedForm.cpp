@@ -1,4 +1,4 @@
-#include "kit/FormLook.h"
+#include "kit/DesignedForm.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,7 +7,7 @@
 
 // The highlight around an edit follows moves of the focus between fields, not a message box
 // or another application taking over the window.
-class TestFormLook : public QObject
+class TestDesignedForm : public QObject
 {
     Q_OBJECT
 
@@ -27,8 +27,8 @@ private slots:
         QFETCH(bool, stillShown);
         QWidget window;
         auto* edit = new QLineEdit(&window);
-        QWidget* highlight = FormLook::focusRectangle(&window, QSize(238, 30));
-        FormLook::highlightOnFocus(*edit, *highlight);
+        QWidget* highlight = DesignedForm::focusRectangle(&window, QSize(238, 30));
+        DesignedForm::highlightOnFocus(*edit, *highlight);
         QVERIFY(highlight->isHidden());
 
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormLook)
-#include "tst_FormLook.moc"
+QTEST_MAIN(TestDesignedForm)
+#include "tst_DesignedForm.moc"
