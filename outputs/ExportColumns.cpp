@@ -6,19 +6,19 @@ namespace {
 
 // colNum is shown but never exported, so it has no sheet width.
 constexpr std::array<ExportColumnInfo, Count> Columns = {{
-    {colNum, "colNum", "N.", 60, false, std::nullopt, 0},
-    {colTitolo, "colTitolo", "Titolo foto", 300, false, SchedaField::Titolo, 350},
-    {colDescrizione, "colDescrizione", "Descrizione", 350, false, SchedaField::Descrizione, 400},
-    {colData, "colData", "Data scatto", 120, false, SchedaField::Data, 180},
-    {colFotocamera, "colFotocamera", "Fotocamera", 250, false, SchedaField::Fotocamera, 250},
-    {colLocation, "colLocation", "Location", 250, false, SchedaField::Location, 250},
-    {colFotografo, "colFotografo", "Fotografo", 250, false, SchedaField::Fotografo, 250},
-    {colAccessori, "colAccessori", "Destinatari", 300, false, SchedaField::Accessori, 400},
-    {colFotoritocco, "colFotoritocco", "Fotoritocco", 300, true, SchedaField::Fotoritocco, 400},
-    {colAbiti, "colAbiti", "Genere fotografico", 250, false, SchedaField::Abiti, 250},
-    {colTrucco, "colTrucco", "Pubblicazioni", 300, false, SchedaField::Trucco, 400},
-    {colGiudizio, "colGiudizio", "Giudizio", 300, true, SchedaField::Giudizio, 350},
-    {colNote, "colNote", "Note", 350, true, SchedaField::Note, 400},
+    {colNum, "N.", 60, false, std::nullopt, 0},
+    {colTitolo, "Titolo foto", 300, false, SchedaField::Titolo, 350},
+    {colDescrizione, "Descrizione", 350, false, SchedaField::Descrizione, 400},
+    {colData, "Data scatto", 120, false, SchedaField::Data, 180},
+    {colFotocamera, "Fotocamera", 250, false, SchedaField::Fotocamera, 250},
+    {colLocation, "Location", 250, false, SchedaField::Location, 250},
+    {colFotografo, "Fotografo", 250, false, SchedaField::Fotografo, 250},
+    {colAccessori, "Destinatari", 300, false, SchedaField::Accessori, 400},
+    {colFotoritocco, "Fotoritocco", 300, true, SchedaField::Fotoritocco, 400},
+    {colAbiti, "Genere fotografico", 250, false, SchedaField::Abiti, 250},
+    {colTrucco, "Pubblicazioni", 300, false, SchedaField::Trucco, 400},
+    {colGiudizio, "Giudizio", 300, true, SchedaField::Giudizio, 350},
+    {colNote, "Note", 350, true, SchedaField::Note, 400},
 }};
 
 constexpr bool inDisplayOrder()

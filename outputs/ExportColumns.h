@@ -26,7 +26,6 @@ enum ExportColumn
 struct ExportColumnInfo
 {
     ExportColumn column;
-    const char* name;                  // e.g. "colTitolo"
     const char* header;                // grid header, and the sheet's caption
     int gridWidth;                     // pixels
     bool editable;                     // typing reaches the export, never the album

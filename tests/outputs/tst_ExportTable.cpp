@@ -32,19 +32,19 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("colNum") << 0 << "N." << 60 << false;
-        QTest::newRow("colTitolo") << 1 << "Titolo foto" << 300 << false;
-        QTest::newRow("colDescrizione") << 2 << "Descrizione" << 350 << false;
-        QTest::newRow("colData") << 3 << "Data scatto" << 120 << false;
-        QTest::newRow("colFotocamera") << 4 << "Fotocamera" << 250 << false;
-        QTest::newRow("colLocation") << 5 << "Location" << 250 << false;
-        QTest::newRow("colFotografo") << 6 << "Fotografo" << 250 << false;
-        QTest::newRow("colAccessori") << 7 << "Destinatari" << 300 << false;
-        QTest::newRow("colFotoritocco") << 8 << "Fotoritocco" << 300 << true;
-        QTest::newRow("colAbiti") << 9 << "Genere fotografico" << 250 << false;
-        QTest::newRow("colTrucco") << 10 << "Pubblicazioni" << 300 << false;
-        QTest::newRow("colGiudizio") << 11 << "Giudizio" << 300 << true;
-        QTest::newRow("colNote") << 12 << "Note" << 350 << true;
+        QTest::newRow("colNum") << int(colNum) << "N." << 60 << false;
+        QTest::newRow("colTitolo") << int(colTitolo) << "Titolo foto" << 300 << false;
+        QTest::newRow("colDescrizione") << int(colDescrizione) << "Descrizione" << 350 << false;
+        QTest::newRow("colData") << int(colData) << "Data scatto" << 120 << false;
+        QTest::newRow("colFotocamera") << int(colFotocamera) << "Fotocamera" << 250 << false;
+        QTest::newRow("colLocation") << int(colLocation) << "Location" << 250 << false;
+        QTest::newRow("colFotografo") << int(colFotografo) << "Fotografo" << 250 << false;
+        QTest::newRow("colAccessori") << int(colAccessori) << "Destinatari" << 300 << false;
+        QTest::newRow("colFotoritocco") << int(colFotoritocco) << "Fotoritocco" << 300 << true;
+        QTest::newRow("colAbiti") << int(colAbiti) << "Genere fotografico" << 250 << false;
+        QTest::newRow("colTrucco") << int(colTrucco) << "Pubblicazioni" << 300 << false;
+        QTest::newRow("colGiudizio") << int(colGiudizio) << "Giudizio" << 300 << true;
+        QTest::newRow("colNote") << int(colNote) << "Note" << 350 << true;
     }
     void columnsInDisplayOrder()
     {
@@ -59,7 +59,6 @@ private slots:
         QCOMPARE(table.headerData(column, Qt::Horizontal).toString(), header);
         QCOMPARE(table.headerData(column, Qt::Horizontal, Qt::SizeHintRole).toSize(),
                  QSize(width, 21));
-        QCOMPARE(ExportColumns::info(column).name, QTest::currentDataTag());
         QCOMPARE(bool(table.flags(table.index(0, column)) & Qt::ItemIsEditable), editable);
     }
 
