@@ -3,6 +3,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "tools/CardJson.h"
+#include "tools/SheetCommand.h"
 
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ QString usage()
                "          le righe vuote sono saltate; se una riga è errata non si "
                "aggiunge nulla;\n"
                "          l'album deve esistere: ") +
-           HowAlbumsAreMade + u'\n';
+           HowAlbumsAreMade + u'\n' + SheetCommand::help();
 }
 
 } // namespace
@@ -51,6 +52,8 @@ int AlbumTool::run(const QStringList& arguments)
         m_output.write(usage().toUtf8());
         return Done;
     }
+    if (!arguments.isEmpty() && arguments[0] == u"sheet")
+        return SheetCommand(m_errors).run(arguments.mid(1));
     if (arguments.size() != 2) {
         m_errors.write((Synopsis + u'\n').toUtf8());
         return WrongUse;

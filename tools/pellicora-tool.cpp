@@ -1,13 +1,16 @@
 #include "tools/AlbumTool.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Printing a sheet needs fonts, hence a GUI application, but never a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QFile input;
     QFile output;
     QFile errors;
