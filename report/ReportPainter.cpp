@@ -41,11 +41,11 @@ void paintText(QPainter& painter, const ReportObject& text, const QRectF& area, 
 {
     const TextStyle& style = text.style();
     painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
     if (style.fill.isValid())
         painter.fillRect(area, style.fill);
     painter.setFont(fontFor(style, scale, *painter.device()));
     painter.setPen(style.colour);
+    // Drawn into its slot, a line is cut at the slot's edges.
     const int flags = style.alignment | Qt::AlignVCenter | Qt::TextSingleLine;
     for (qsizetype index = 0; index < text.lines().size(); ++index) {
         const QRectF slot = text.lineSlot(index).translated(text.geometry().topLeft());
