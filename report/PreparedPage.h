@@ -14,6 +14,9 @@ struct PreparedPage
     QPageLayout layout;
     QList<ReportObject> objects;
 
+    // Width and height of the paper in millimetres, as it is turned.
+    QSizeF paperSize() const { return layout.fullRect(QPageLayout::Millimeter).size(); }
+
     // Null when the page holds no object of that name.
     const ReportObject* find(QAnyStringView name) const;
 };

@@ -98,8 +98,7 @@ namespace ReportPainter {
 
 void paint(QPainter& painter, const PreparedPage& page, const QRectF& target)
 {
-    const QRectF paper = page.layout.fullRect(QPageLayout::Millimeter);
-    const Scale scale{target.topLeft(), target.width() / paper.width()};
+    const Scale scale{target.topLeft(), target.width() / page.paperSize().width()};
     painter.fillRect(target, Qt::white);
     for (const ReportObject& object : page.objects) {
         const QRectF area = scale.map(object.geometry());

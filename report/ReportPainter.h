@@ -13,7 +13,7 @@ class QPainter;
 namespace ReportPainter {
 
 // The page on white paper filling target, a rectangle in the painter's coordinates with the
-// page's proportions. A preview draws a page with its zoom as target.
+// page's proportions: a preview at 100 % on a 96 dpi screen passes paperSize() * 96 / 25.4.
 void paint(QPainter& painter, const PreparedPage& page, const QRectF& target);
 
 // One sheet per page, each with the page's paper size and orientation; the paper's corner

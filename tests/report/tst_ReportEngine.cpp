@@ -60,10 +60,9 @@ const ReportObject& on(const Report& report, int page, const char* name)
 // The page painted at 4 pixels a millimetre.
 QImage painted(const PreparedPage& page)
 {
-    const QSizeF paper = page.layout.fullRect(QPageLayout::Millimeter).size();
-    QImage image((paper * 4).toSize(), QImage::Format_RGB32);
+    QImage image((page.paperSize() * 4).toSize(), QImage::Format_RGB32);
     QPainter painter(&image);
-    ReportPainter::paint(painter, page, QRectF(QPointF(), paper * 4));
+    ReportPainter::paint(painter, page, QRectF(QPointF(), page.paperSize() * 4));
     painter.end();
     return image;
 }
