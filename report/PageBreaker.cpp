@@ -48,7 +48,8 @@ private:
                     startPage();
                     continue;
                 }
-                // Not even a first line fits on an empty page: the band is cut.
+                // Nothing fits even on an empty page: a band that may not break runs off the
+                // page whole, one that may is cut at the page's end.
                 if (!band.canBreak) {
                     place(band, from, band.height);
                     return;
@@ -102,6 +103,7 @@ private:
         if (lines.isEmpty())
             return;
         ReportObject part = object;
+        // The part is shorter than the object: its lines keep their pitch.
         part.setLineHeight(object.lineHeight());
         part.setLines(lines);
         put(part, QRectF(area.left(), top, area.width(), object.lineHeight() * lines.size())

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "report/TextStyle.h"
 #include "storage/Photo.h"
 
 #include <QColor>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-
-// How a text object writes: one line per text line, never wrapped.
-struct TextStyle
-{
-    QString family;
-    qreal pointSize = 10;
-    bool bold = false;
-    QColor colour = Qt::black;
-    QColor fill;                                 // behind the text; invalid for none
-    Qt::AlignmentFlag alignment = Qt::AlignLeft; // horizontal; lines are centred vertically
-};
 
 // A named object of a report design: a text, a rectangle or a picture, placed in millimetres
 // within its band or within the printable area of its page.

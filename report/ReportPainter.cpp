@@ -79,8 +79,7 @@ void paintPicture(QPainter& painter, const ReportObject& picture, const QRectF& 
     const Photo& photo = picture.picture();
     if (photo.isNull())
         return;
-    QSizeF fitted = QSizeF(photo.size()).scaled(area.size(), Qt::KeepAspectRatio);
-    QRectF placed(QPointF(), fitted);
+    QRectF placed(QPointF(), QSizeF(photo.size()).scaled(area.size(), Qt::KeepAspectRatio));
     placed.moveCenter(area.center());
     // Decoded at the pixels the device gives the picture, never above the photo's own.
     const QSize pixels =
@@ -121,8 +120,11 @@ bool print(const QList<PreparedPage>& pages, QPagedPaintDevice& device)
     QPainter painter;
     for (qsizetype index = 0; index < pages.size(); ++index) {
         const QPageLayout& wanted = pages[index].layout;
-        // The pages place their own margins; a device that keeps some of its own keeps them.
-        device.setPageLayout(QPageLayout(wanted.pageSize(), wanted.orientation(), QMarginsF()));
+        device.setPageSize(wanted.pageSize());
+        device.setPageOrientation(wanted.orientation());
+        // The pages place their own margins; a printer that cannot print up to the paper's
+        // edge keeps its own, and the target below allows for them.
+        device.setPageMargins(QMarginsF());
         if (index == 0 ? !painter.begin(&device) : !device.newPage())
             return false;
         // The painter's origin is the corner of what the device prints on.
