@@ -4,6 +4,7 @@
 #include "storage/IoError.h"
 #include "tools/CardJson.h"
 #include "tools/ExportCommand.h"
+#include "tools/SheetCommand.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ QString usage()
                "          le righe vuote sono saltate; se una riga è errata non si "
                "aggiunge nulla;\n"
                "          l'album deve esistere: ") +
-           HowAlbumsAreMade + u'\n' + ExportCommand::help();
+           HowAlbumsAreMade + u'\n' + ExportCommand::help() + SheetCommand::help();
 }
 
 } // namespace
@@ -54,6 +55,8 @@ int AlbumTool::run(const QStringList& arguments)
     }
     if (!arguments.isEmpty() && arguments[0] == u"export")
         return ExportCommand(m_errors).run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == u"sheet")
+        return SheetCommand(m_errors).run(arguments.mid(1));
     if (arguments.size() != 2) {
         m_errors.write((Synopsis + u'\n').toUtf8());
         return WrongUse;

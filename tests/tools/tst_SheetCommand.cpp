@@ -1,0 +1,215 @@
+#include "editor/CardForm.h"
+#include "support/FileBytes.h"
+#include "tools/AlbumTool.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome
+{
+    int code;
+    QByteArray errors;
+};
+
+Outcome runTool(const QStringList& arguments)
+{
+    QBuffer in;
+    in.open(QIODevice::ReadOnly);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    const int code = AlbumTool(in, out, err).run(arguments);
+    return {code, err.data()};
+}
+
+QByteArray cardBytes(const QString& title, const QString& date)
+{
+    CardTexts texts;
+    CardForm::at(texts, SchedaField::Titolo) = title;
+    CardForm::at(texts, SchedaField::Data) = date;
+    CardForm::at(texts, SchedaField::Location) = "Lago di Como";
+    CardForm::at(texts, SchedaField::Trucco) = "Rivista [n. 3]";
+    TScheda record;
+    CardForm::fill(record, texts);
+    return record.bytes();
+}
+
+// What a poppler tool prints about a PDF; empty when the tool is not installed.
+QString popplerReport(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pixel sizes of the pictures a PDF holds, as "width x height".
+QStringList pictureSizes(const QString& pdf)
+{
+    QStringList sizes;
+    const QStringList rows = popplerReport("pdfimages", {"-list", pdf}).split('\n').mid(2);
+    for (const QString& row : rows) {
+        const QStringList columns = row.simplified().split(' ');
+        if (columns.size() > 4 && columns[2] == "image")
+            sizes << columns[3] + " x " + columns[4];
+    }
+    return sizes;
+}
+
+} // namespace
+
+class TestSheetCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    QString output() const { return path("scheda.pdf"); }
+    QStringList folderContents() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QDir(path("Album_Fotografico")).removeRecursively();
+        QFile::remove(output());
+        QVERIFY(FileBytes::write(path("Vacanze.alb"),
+                                 cardBytes("Gita al lago", "") +
+                                     cardBytes("  Tramonto [DATE] ", "12/08/2021")));
+    }
+
+    void writesTheSheetWithTheCardsPhoto()
+    {
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QDir().mkpath(path("Album_Fotografico"));
+        QVERIFY(photo.save(path("Album_Fotografico/Vacanze_Foto_2.jpg"), "JPEG"));
+
+        const Outcome outcome = runTool({"sheet", path("Vacanze.alb"), "2", output()});
+        QCOMPARE(outcome.errors, QByteArray());
+        QCOMPARE(outcome.code, 0);
+        const QByteArray pdf = FileBytes::read(output());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(folderContents(), QStringList({"Album_Fotografico", "Vacanze.alb", "scheda.pdf"}));
+
+        const QString text = popplerReport("pdftotext", {output(), "-"});
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        for (const char* printed : {"Vacanze", "Data scatto: 12/08/2021", "Tramonto [DATE]",
+                                    "Lago di Como", "Rivista [n. 3]", "GENERE FOTOGRAFICO"})
+            QVERIFY2(text.contains(printed), printed);
+        // The photo goes in with its own pixels, not a screen-sized copy.
+        QCOMPARE(pictureSizes(output()), QStringList{"300 x 200"});
+    }
+
+    // The card has no photo: the editor's placeholder picture stands in, and reading does
+    // not create the photo folder.
+    void aCardWithoutPhotoShowsThePlaceholder()
+    {
+        const Outcome outcome = runTool({"sheet", path("Vacanze.alb"), "1", output()});
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(folderContents(), QStringList({"Vacanze.alb", "scheda.pdf"}));
+        if (QStandardPaths::findExecutable("pdfimages").isEmpty())
+            QSKIP("pdfimages is not installed");
+        QCOMPARE(pictureSizes(output()), QStringList{"614 x 410"});
+    }
+
+    void refusesWithoutLeavingAFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString album = path("Vacanze.alb");
+        const QString out = output();
+        QTest::newRow("too few") << QStringList{"sheet", album, "1"}
+                                 << "uso: pellicora-tool sheet ALBUM.alb POSIZIONE USCITA.pdf";
+        QTest::newRow("too many") << QStringList{"sheet", album, "1", out, out}
+                                  << "uso: pellicora-tool sheet";
+        QTest::newRow("missing album")
+            << QStringList{"sheet", path("Manca.alb"), "1", out}
+            << "pellicora-tool: l'album " + path("Manca.alb") + " non esiste";
+        QTest::newRow("folder as album")
+            << QStringList{"sheet", m_folder.path(), "1", out} << "non esiste";
+        QTest::newRow("not an album")
+            << QStringList{"sheet", path("Vacanze.txt"), "1", out} << "non è un album";
+        const QString range = "l'album " + album + " ha le schede dalla 1 alla 2";
+        QTest::newRow("position 0") << QStringList{"sheet", album, "0", out}
+                                    << "pellicora-tool: posizione \"0\" non valida: " + range;
+        QTest::newRow("past the end") << QStringList{"sheet", album, "3", out} << range;
+        QTest::newRow("negative") << QStringList{"sheet", album, "-1", out} << range;
+        QTest::newRow("words") << QStringList{"sheet", album, "uno", out} << range;
+        QTest::newRow("leading zero") << QStringList{"sheet", album, "01", out} << range;
+        QTest::newRow("plus sign") << QStringList{"sheet", album, "+1", out} << range;
+        QTest::newRow("empty") << QStringList{"sheet", album, "", out} << range;
+        QTest::newRow("empty album") << QStringList{"sheet", path("Vuoto.alb"), "1", out}
+                                     << "l'album " + path("Vuoto.alb") + " non ha schede";
+        QTest::newRow("missing folder")
+            << QStringList{"sheet", album, "1", path("manca/scheda.pdf")}
+            << "pellicora-tool: impossibile scrivere il file " + path("manca/scheda.pdf");
+        QTest::newRow("folder as output")
+            << QStringList{"sheet", album, "1", path("cartella")} << "impossibile scrivere il file";
+    }
+    void refusesWithoutLeavingAFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(FileBytes::write(path("Vacanze.txt"), cardBytes("Altro", "")));
+        QVERIFY(FileBytes::write(path("Vuoto.alb"), {}));
+        QVERIFY(QDir().mkpath(path("cartella")));
+        QVERIFY(FileBytes::write(output(), "earlier"));
+        const QStringList before = folderContents();
+
+        const Outcome outcome = runTool(arguments);
+        QCOMPARE(outcome.code, 2);
+        QVERIFY2(QString::fromUtf8(outcome.errors).contains(message), outcome.errors);
+        QVERIFY(outcome.errors.endsWith('\n'));
+        QCOMPARE(FileBytes::read(output()), QByteArray("earlier"));
+        QCOMPARE(folderContents(), before);
+        QVERIFY(QDir(path("cartella")).isEmpty());
+
+        QFile::remove(path("Vacanze.txt"));
+        QFile::remove(path("Vuoto.alb"));
+        QDir(path("cartella")).removeRecursively();
+    }
+
+    // The program itself, with no display and no platform named.
+    void runsWithoutAScreen()
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.start(PELLICORA_TOOL, {"sheet", path("Vacanze.alb"), "2", output()});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(FileBytes::read(output()).startsWith("%PDF-"));
+
+        process.start(PELLICORA_TOOL, {"sheet", path("Vacanze.alb"), "9", path("altra.pdf")});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(
+            process.readAllStandardError().contains("pellicora-tool: posizione \"9\" non valida"));
+        QVERIFY(!QFile::exists(path("altra.pdf")));
+    }
+};
+
+QTEST_MAIN(TestSheetCommand)
+#include "tst_SheetCommand.moc"
