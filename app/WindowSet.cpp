@@ -49,11 +49,11 @@ void WindowSet::wireHandOvers()
 
     connect(start, &TfrmAvvio::createRequested, m_creaAlbum.get(), &TfrmCreaAlbum::present);
     connect(start, &TfrmAvvio::openRequested, open, &TfrmApriAlbum::present);
-    connect(start, &TfrmAvvio::exitRequested, this, &WindowSet::applicationEnded);
+    connect(start, &TfrmAvvio::closed, this, &WindowSet::applicationEnded);
 
     connect(m_creaAlbum.get(), &TfrmCreaAlbum::closed, start, &TfrmAvvio::present);
 
-    connect(open, &TfrmApriAlbum::cancelled, start, &TfrmAvvio::present);
+    connect(open, &TfrmApriAlbum::closed, start, &TfrmAvvio::present);
     connect(open, &TfrmApriAlbum::albumChosen, editor,
             [editor](const QString& filePath, const QString& albumName) {
                 editor->setAlbum(filePath, albumName);

@@ -97,11 +97,11 @@ void TfrmApriAlbum::showEvent(QShowEvent* event)
 
 void TfrmApriAlbum::closeEvent(QCloseEvent* event)
 {
+    // Only a closing without an album to open is a plain closing.
     if (m_chosenFile.isEmpty())
-        emit cancelled();
+        PersistentWindow::closeEvent(event);
     else
         emit albumChosen(context().dataPath(m_chosenFile), AlbumNaming::albumNameOf(m_chosenFile));
-    hide();
     event->accept();
 }
 

@@ -16,8 +16,6 @@ public:
 signals:
     // "Apri archivio" accepted a choice: the album file's full path and the album's name.
     void albumChosen(const QString& filePath, const QString& albumName);
-    // Closed without an album to open.
-    void cancelled();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -96,13 +96,6 @@ void TfrmCreaAlbum::showEvent(QShowEvent* event)
     m_txtFile->setFocus();
 }
 
-void TfrmCreaAlbum::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    hide();
-    event->accept();
-}
-
 bool TfrmCreaAlbum::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtFile && event->type() == QEvent::KeyPress) {

@@ -12,13 +12,8 @@ class TfrmCreaAlbum : public PersistentWindow
 public:
     explicit TfrmCreaAlbum(AppContext& context);
 
-signals:
-    // "Annulla", the title-bar button or an album created.
-    void closed();
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

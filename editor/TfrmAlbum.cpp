@@ -105,13 +105,6 @@ void TfrmAlbum::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TfrmAlbum::closeEvent(QCloseEvent* event)
-{
-    emit closed();
-    hide();
-    QWidget::closeEvent(event);
-}
-
 bool TfrmAlbum::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {

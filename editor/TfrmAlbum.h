@@ -21,13 +21,8 @@ public:
     // The album to work on: its file's full path and its name.
     void setAlbum(const QString& filePath, const QString& albumName);
 
-signals:
-    // "Esci" or the title-bar button.
-    void closed();
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,9 +3,17 @@
 #include "kit/AppContext.h"
 #include "kit/WindowPlacement.h"
 
+#include <QCloseEvent>
+
 PersistentWindow::PersistentWindow(AppContext& context, Placement placement)
     : m_context(context), m_placement(placement)
 {
+}
+
+void PersistentWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
 }
 
 void PersistentWindow::present()

@@ -23,8 +23,14 @@ public:
     // Shows the window in its designed form; its show handler runs.
     void present();
 
+signals:
+    // The window was closed, by a command of its own or its title-bar button; start-up
+    // decides what comes next.
+    void closed();
+
 protected:
     AppContext& context() const { return m_context; }
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     AppContext& m_context;

@@ -88,13 +88,6 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
     m_txtPasswordOld->setFocus();
 }
 
-// Every way out leads back to the login window, ready for the password now in the store.
-void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    emit closed();
-}
-
 bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease)

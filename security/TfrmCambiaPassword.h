@@ -13,13 +13,8 @@ class TfrmCambiaPassword : public PersistentWindow
 public:
     explicit TfrmCambiaPassword(AppContext& context);
 
-signals:
-    // Every way out of the window: "Chiudi" or a completed change.
-    void closed();
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -69,13 +69,6 @@ void TfrmPassword::showEvent(QShowEvent* event)
     m_txtPassword->setFocus();
 }
 
-// The login window is the main window: closing it ends the run.
-void TfrmPassword::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    emit closed();
-}
-
 bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtPassword) {

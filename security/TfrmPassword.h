@@ -19,12 +19,9 @@ public:
 signals:
     void loginAccepted();
     void changePasswordRequested();
-    // The main window was closed: the run ends.
-    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

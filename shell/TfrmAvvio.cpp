@@ -71,12 +71,6 @@ TfrmAvvio::TfrmAvvio(AppContext& context) : PersistentWindow(context, Placement:
     }
 }
 
-void TfrmAvvio::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    emit exitRequested();
-}
-
 void TfrmAvvio::creaClick()
 {
     emit createRequested();
@@ -108,7 +102,7 @@ void TfrmAvvio::imgGuidaClick()
 
 void TfrmAvvio::imgEsciClick()
 {
-    emit exitRequested();
+    close();
 }
 
 void TfrmAvvio::imgSitoClick()

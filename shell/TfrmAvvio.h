@@ -13,12 +13,9 @@ public:
 signals:
     void createRequested();
     void openRequested();
-    // The exit icon, or the window closed by any means: the run ends.
-    void exitRequested();
 
 protected:
     // Closing the start window, by any means, ends the application.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void creaClick();
