@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +147,24 @@ void AlbumFile::write(const TScheda& buffer)
 int AlbumFile::position() const
 {
     return m_index;
+}
+
+void AlbumFile::scan(const std::function<void(int position, const TScheda& card)>& visit)
+{
+    // Records are read straight into an array of cards, one large read per block.
+    static_assert(sizeof(TScheda) == TScheda::Size && std::is_trivially_copyable_v<TScheda>);
+    constexpr int BlockCards = (4 << 20) / TScheda::Size;
+    std::vector<TScheda> block(BlockCards);
+    m_index = 0;
+    while (m_index < count()) {
+        const int cards = std::min(BlockCards, count() - m_index);
+        seekToCurrent();
+        const qint64 bytes = qint64(cards) * TScheda::Size;
+        if (m_file.read(reinterpret_cast<char*>(block.data()), bytes) != bytes)
+            failOnCard(QStringLiteral("leggere"));
+        for (int i = 0; i < cards; ++i)
+            visit(++m_index, block[std::size_t(i)]);
+    }
 }
 
 void AlbumFile::close()

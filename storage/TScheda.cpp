@@ -59,10 +59,15 @@ TScheda::TScheda() = default;
 
 QString TScheda::text(SchedaField field) const
 {
+    return FieldCodec::decode(storedBytes(field));
+}
+
+QByteArrayView TScheda::storedBytes(SchedaField field) const
+{
     const SchedaFieldLayout& f = layoutOf(field);
     // A damaged length byte must not make the field read into its neighbour.
     const int length = std::min<int>(static_cast<unsigned char>(m_bytes[f.offset]), f.maxBytes);
-    return FieldCodec::decode(QByteArrayView(m_bytes.data() + f.offset + 1, length));
+    return QByteArrayView(m_bytes.data() + f.offset + 1, length);
 }
 
 void TScheda::setText(SchedaField field, const QString& text)

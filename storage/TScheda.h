@@ -49,6 +49,9 @@ public:
 
     // Decoded from the code page and trimmed.
     QString text(SchedaField field) const;
+    // The field's stored text bytes, undecoded and untrimmed (a damaged length byte is
+    // taken as the field's maximum).
+    QByteArrayView storedBytes(SchedaField field) const;
     // Encoded with the field's maximum; the bytes after the text keep what they held.
     void setText(SchedaField field, const QString& text);
 
