@@ -22,7 +22,8 @@ bool before(QStringView a, QStringView b)
 
 void sort(QStringList& lines)
 {
-    std::ranges::stable_sort(lines, [](const QString& a, const QString& b) { return before(a, b); });
+    std::ranges::stable_sort(lines,
+                             [](const QString& a, const QString& b) { return before(a, b); });
 }
 
 QString countLine(qsizetype count)
