@@ -1,29 +1,24 @@
 #include "search/HitList.h"
 
+#include "common/TextRules.h"
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace HitList {
 
-namespace {
-
-char16_t folded(QChar c)
-{
-    const char16_t code = c.unicode();
-    return code >= u'a' && code <= u'z' ? char16_t(code - u'a' + u'A') : code;
-}
-
-} // namespace
-
-bool before(QStringView a, QStringView b)
-{
-    return std::ranges::lexicographical_compare(
-        a, b, [](QChar x, QChar y) { return folded(x) < folded(y); });
-}
-
 void sort(QStringList& lines)
 {
-    std::ranges::stable_sort(lines,
-                             [](const QString& a, const QString& b) { return before(a, b); });
+    // Folded once per line, the keys then compare by code like any text: a-z count as A-Z
+    // and a beginning stands before the longer line.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(lines.size()));
+    for (QString& line : lines)
+        keyed.emplace_back(TextRules::upperAZ(line), std::move(line));
+    std::ranges::stable_sort(keyed, {}, &std::pair<QString, QString>::first);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i] = std::move(keyed[std::size_t(i)].second);
 }
 
 QString countLine(qsizetype count)

@@ -6,11 +6,9 @@
 // The order and the count line of the find window's hit list.
 namespace HitList {
 
-// Whether line a stands before line b: character by character, the letters a-z counting as
-// A-Z and every other character by its code; a line that begins the other comes first.
-bool before(QStringView a, QStringView b);
-
-// Sorts the lines into list order; equal lines keep the order they had.
+// Sorts the lines into list order: character by character, the letters a-z counting as A-Z
+// and every other character by its code; a line that begins another comes first. Lines
+// that compare equal keep the order they had.
 void sort(QStringList& lines);
 
 // "Il presente riepilogo contiene N schede."

@@ -102,14 +102,11 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QVERIFY(HitList::before(first, second));
-        QVERIFY(!HitList::before(second, first));
-    }
-
-    void caseIsNoDifference()
-    {
-        QVERIFY(!HitList::before(u"Rose", u"ROSE"));
-        QVERIFY(!HitList::before(u"ROSE", u"Rose"));
+        for (const QStringList& given : {QStringList{second, first}, QStringList{first, second}}) {
+            QStringList lines = given;
+            HitList::sort(lines);
+            QCOMPARE(lines, (QStringList{first, second}));
+        }
     }
 
     void sortKeepsEqualLinesInTheirOrder()
