@@ -17,20 +17,6 @@ constexpr std::array<char, 256> foldTable()
 }
 constexpr std::array<char, 256> Fold = foldTable();
 
-bool isTrimmable(char byte)
-{
-    return static_cast<unsigned char>(byte) <= 0x20;
-}
-
-QByteArrayView trimmed(QByteArrayView bytes)
-{
-    while (!bytes.isEmpty() && isTrimmable(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isTrimmable(bytes.back()))
-        bytes.chop(1);
-    return bytes;
-}
-
 } // namespace
 
 CriterionMatcher::CriterionMatcher(SchedaField field, QStringView typed)
@@ -42,7 +28,7 @@ bool CriterionMatcher::matches(const TScheda& card) const
 {
     if (m_pattern.isEmpty())
         return false;
-    const QByteArrayView field = trimmed(card.storedBytes(m_field));
+    const QByteArrayView field = FieldCodec::trimmed(card.storedBytes(m_field));
     if (field.size() < m_pattern.size())
         return false;
     // A field holds at most 250 bytes.

@@ -2,24 +2,35 @@
 
 #include "storage/TScheda.h"
 
+#include <algorithm>
+
 namespace SummaryLine {
 
 namespace {
 
-// The first width characters of the text, followed by blanks up to the width.
-QString column(const QString& text, int width)
+// The first width characters of the field's text, followed by blanks up to the width.
+void appendColumn(QString& line, const TScheda& card, SchedaField field, int width)
 {
-    return text.leftJustified(width, u' ', true);
+    const QString text = card.text(field);
+    line += QStringView(text).left(width);
+    line.resize(line.size() + width - std::min<qsizetype>(text.size(), width), u' ');
 }
 
 } // namespace
 
 QString of(const TScheda& card)
 {
-    return column(card.text(SchedaField::Titolo), 50) + QLatin1String("  Data: ") +
-           column(card.text(SchedaField::Data), 10) + QLatin1String("  Location: ") +
-           column(card.text(SchedaField::Location), 30) + QLatin1String("  Note:  ") +
-           card.text(SchedaField::Note);
+    const QString note = card.text(SchedaField::Note);
+    QString line;
+    line.reserve(119 + note.size());
+    appendColumn(line, card, SchedaField::Titolo, 50);
+    line += QLatin1String("  Data: ");
+    appendColumn(line, card, SchedaField::Data, 10);
+    line += QLatin1String("  Location: ");
+    appendColumn(line, card, SchedaField::Location, 30);
+    line += QLatin1String("  Note:  ");
+    line += note;
+    return line;
 }
 
 } // namespace SummaryLine

@@ -34,8 +34,9 @@ public:
     int position() const; // the current index
     void close();
 
-    // Reads every whole record from the first to the end of the file in large blocks and
-    // hands each card to visit with its position (from 1); the current index follows.
+    // Reads every whole record from the first to the end of the file, in blocks of 1024
+    // mapped records, and hands each card to visit with its position (from 1); the current
+    // index follows.
     void scan(const std::function<void(int position, const TScheda& card)>& visit);
 
     // Under an exclusive lock held for the whole operation: count, write the cards one after

@@ -96,7 +96,17 @@ QByteArray encode(const QString& text, int maxBytes)
 
 QString decode(QByteArrayView bytes)
 {
-    return TextRules::trimmed(CodePage::toUnicode(bytes));
+    return CodePage::toUnicode(trimmed(bytes));
+}
+
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    const auto isTrimmable = [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; };
+    while (!bytes.isEmpty() && isTrimmable(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isTrimmable(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 } // namespace FieldCodec

@@ -70,4 +70,7 @@ namespace FieldCodec {
 QByteArray encode(const QString& text, int maxBytes);
 // Convert from Windows-1252 and trim codes 0-32.
 QString decode(QByteArrayView bytes);
+// The bytes of codes 0-32 removed at both ends. Each such byte is the character of the same
+// code, so these bytes decode to exactly the trimmed text.
+QByteArrayView trimmed(QByteArrayView bytes);
 } // namespace FieldCodec

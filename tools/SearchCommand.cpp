@@ -73,11 +73,8 @@ int SearchCommand::run(const QStringList& arguments)
     try {
         AlbumFile album = AlbumFile::openForReading(path);
         const AlbumSearch::Result result = AlbumSearch::run(album, criteria);
-        QByteArray text;
-        for (const QString& line : result.lines)
-            text += line.toUtf8() + '\n';
-        text += result.countLine.toUtf8() + '\n';
-        m_output.write(text);
+        m_output.write(
+            ((result.lines + QStringList{result.countLine}).join(u'\n') + u'\n').toUtf8());
         return Done;
     } catch (const IoError& error) {
         m_errors.write(QStringLiteral("pellicora-tool: %1\n")
