@@ -23,7 +23,7 @@ QString albumOf(int cards)
         return {};
     TScheda card;
     for (const SchedaFieldLayout& field : TScheda::layout())
-        card.setText(field.field, QStringLiteral("%1 della scheda").arg(field.name));
+        card.setText(field.field, QStringLiteral("%1 della scheda").arg(QLatin1String(field.name)));
     constexpr int Batch = 256;
     const QByteArray batch = card.bytes().repeated(Batch);
     for (int written = 0; written < cards; written += Batch)
