@@ -1,5 +1,7 @@
 #include "SearchFixtures.h"
 
+#include <algorithm>
+
 namespace SearchFixtures {
 
 TScheda card(const Fields& fields)
