@@ -29,4 +29,13 @@ QString upperAZ(QStringView text)
     return result;
 }
 
+QString lowerAZ(QStringView text)
+{
+    QString result = text.toString();
+    for (QChar& c : result)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() - 'A' + 'a');
+    return result;
+}
+
 } // namespace TextRules

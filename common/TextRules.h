@@ -11,5 +11,7 @@ QString trimmed(QStringView text);
 
 // Folds only the letters a-z to A-Z; accented letters keep their case.
 QString upperAZ(QStringView text);
+// Folds only the letters A-Z to a-z.
+QString lowerAZ(QStringView text);
 
 } // namespace TextRules

@@ -3,12 +3,16 @@
 #include "storage/IoError.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -144,6 +148,40 @@ void AlbumFile::write(const TScheda& buffer)
 int AlbumFile::position() const
 {
     return m_index;
+}
+
+void AlbumFile::scan(const std::function<void(int position, const TScheda& card)>& visit)
+{
+    // A card is its 3548 bytes and nothing else, so a block of the file is an array of cards.
+    static_assert(sizeof(TScheda) == TScheda::Size && alignof(TScheda) == 1 &&
+                  std::is_trivially_copyable_v<TScheda> && std::is_standard_layout_v<TScheda>);
+    // 1024 records are 887 pages of 4096 bytes: every block starts on a page boundary.
+    constexpr int BlockCards = 1024;
+    std::vector<TScheda> copied; // only where the file cannot be mapped
+    m_index = 0;
+    while (m_index < count()) {
+        const int cards = std::min(BlockCards, count() - m_index);
+        const qint64 offset = qint64(m_index) * TScheda::Size;
+        const qint64 bytes = qint64(cards) * TScheda::Size;
+        // Mapping spares copying every byte when the search looks at a few fields of each
+        // card. Cards are only ever appended or overwritten in place, never cut off, so the
+        // mapped records stay in the file while they are read.
+        uchar* mapped = m_file.map(offset, bytes, QFileDevice::MapPrivateOption);
+        const auto unmap = qScopeGuard([&] {
+            if (mapped)
+                m_file.unmap(mapped);
+        });
+        const TScheda* block = reinterpret_cast<const TScheda*>(mapped);
+        if (!block) {
+            copied.resize(std::size_t(cards));
+            seekToCurrent();
+            if (m_file.read(reinterpret_cast<char*>(copied.data()), bytes) != bytes)
+                failOnCard(QStringLiteral("leggere"));
+            block = copied.data();
+        }
+        for (int i = 0; i < cards; ++i)
+            visit(++m_index, block[i]);
+    }
 }
 
 void AlbumFile::close()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <span>
 
 // An album file: a headerless sequence of 3548-byte TScheda records, positions from 1.
@@ -32,6 +33,11 @@ public:
     void write(const TScheda& buffer);
     int position() const; // the current index
     void close();
+
+    // Reads every whole record from the first to the end of the file, in blocks of 1024
+    // mapped records, and hands each card to visit with its position (from 1); the current
+    // index follows.
+    void scan(const std::function<void(int position, const TScheda& card)>& visit);
 
     // Under an exclusive lock held for the whole operation: count, write the cards one after
     // another at the end, flush. Returns the position of the first (count + 1); the others

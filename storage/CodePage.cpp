@@ -103,6 +103,20 @@ QByteArray fromUnicode(QStringView text)
     return bytes;
 }
 
+std::optional<QByteArray> exactBytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        // A surrogate is never one of the code page's characters.
+        const int byte = c.isSurrogate() ? -1 : directByte(c.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        bytes.append(char(byte));
+    }
+    return bytes;
+}
+
 QString toUnicode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -59,10 +59,15 @@ TScheda::TScheda() = default;
 
 QString TScheda::text(SchedaField field) const
 {
+    return FieldCodec::decode(storedBytes(field));
+}
+
+QByteArrayView TScheda::storedBytes(SchedaField field) const
+{
     const SchedaFieldLayout& f = layoutOf(field);
     // A damaged length byte must not make the field read into its neighbour.
     const int length = std::min<int>(static_cast<unsigned char>(m_bytes[f.offset]), f.maxBytes);
-    return FieldCodec::decode(QByteArrayView(m_bytes.data() + f.offset + 1, length));
+    return QByteArrayView(m_bytes.data() + f.offset + 1, length);
 }
 
 void TScheda::setText(SchedaField field, const QString& text)
@@ -91,7 +96,17 @@ QByteArray encode(const QString& text, int maxBytes)
 
 QString decode(QByteArrayView bytes)
 {
-    return TextRules::trimmed(CodePage::toUnicode(bytes));
+    return CodePage::toUnicode(trimmed(bytes));
+}
+
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    const auto isTrimmable = [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; };
+    while (!bytes.isEmpty() && isTrimmable(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isTrimmable(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 } // namespace FieldCodec

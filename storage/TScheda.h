@@ -49,6 +49,9 @@ public:
 
     // Decoded from the code page and trimmed.
     QString text(SchedaField field) const;
+    // The field's stored text bytes, undecoded and untrimmed (a damaged length byte is
+    // taken as the field's maximum).
+    QByteArrayView storedBytes(SchedaField field) const;
     // Encoded with the field's maximum; the bytes after the text keep what they held.
     void setText(SchedaField field, const QString& text);
 
@@ -67,4 +70,7 @@ namespace FieldCodec {
 QByteArray encode(const QString& text, int maxBytes);
 // Convert from Windows-1252 and trim codes 0-32.
 QString decode(QByteArrayView bytes);
+// The bytes of codes 0-32 removed at both ends. Each such byte is the character of the same
+// code, so these bytes decode to exactly the trimmed text.
+QByteArrayView trimmed(QByteArrayView bytes);
 } // namespace FieldCodec

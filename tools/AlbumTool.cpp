@@ -3,21 +3,16 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "tools/CardJson.h"
+#include "tools/ExitCode.h"
 #include "tools/ExportCommand.h"
+#include "tools/SearchCommand.h"
 #include "tools/SheetCommand.h"
 
 #include <QFileInfo>
 
 namespace {
 
-enum ExitCode
-{
-    Done = 0,
-    Failed = 1,
-    WrongUse = 2
-};
-
-const QString Synopsis = QStringLiteral("uso: pellicora-tool info|dump|append ALBUM.alb");
+const QString Synopsis = QStringLiteral("uso: pellicora-tool info|dump|append|search ALBUM.alb");
 const QString HowAlbumsAreMade =
     QStringLiteral("un album si crea nel programma con il pulsante Crea nuovo album fotografico");
 
@@ -37,7 +32,13 @@ QString usage()
                "          le righe vuote sono saltate; se una riga è errata non si "
                "aggiunge nulla;\n"
                "          l'album deve esistere: ") +
-           HowAlbumsAreMade + u'\n' + ExportCommand::help() + SheetCommand::help();
+           HowAlbumsAreMade +
+           QStringLiteral("\n"
+                          "  search  le righe di riepilogo delle schede trovate, in ordine, e "
+                          "il conteggio;\n"
+                          "          un testo per campo, preso come scritto; l'album deve "
+                          "esistere:\n          ") +
+           SearchCommand::synopsis() + u'\n' + ExportCommand::help() + SheetCommand::help();
 }
 
 } // namespace
@@ -57,6 +58,8 @@ int AlbumTool::run(const QStringList& arguments)
         return ExportCommand(m_errors).run(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == u"sheet")
         return SheetCommand(m_errors).run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == u"search")
+        return SearchCommand(m_output, m_errors).run(arguments.mid(1));
     if (arguments.size() != 2) {
         m_errors.write((Synopsis + u'\n').toUtf8());
         return WrongUse;

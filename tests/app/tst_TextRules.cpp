@@ -41,6 +41,12 @@ private slots:
                  QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1"));
     }
 
+    void lowersOnlyAsciiLetters()
+    {
+        QCOMPARE(TextRules::lowerAZ(u"ABZ\u00c8\u00c0 q1[@"),
+                 QString::fromUtf16(u"abz\u00c8\u00c0 q1[@"));
+    }
+
     void formatSettingsPutTheDayFirstAndACommaForDecimals()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

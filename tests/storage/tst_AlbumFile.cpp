@@ -266,6 +266,51 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile());
     }
 
+    void scanVisitsEveryWholeRecordInOrder_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("partial"); // bytes after the last whole record
+        QTest::newRow("empty album") << 0 << 0;
+        QTest::newRow("only a partial record") << 0 << 3547;
+        QTest::newRow("one card and a partial record") << 1 << 100;
+        QTest::newRow("exactly one block") << 1182 << 0;
+        QTest::newRow("across blocks") << 2500 << 7;
+    }
+    void scanVisitsEveryWholeRecordInOrder()
+    {
+        QFETCH(int, cards);
+        QFETCH(int, partial);
+        QByteArray bytes;
+        for (int i = 0; i < cards; ++i) {
+            TScheda card;
+            card.setText(SchedaField::Titolo, QString::number(i + 1));
+            card.setText(SchedaField::Desc03, QString(i % 200, 'd'));
+            bytes += card.bytes();
+        }
+        QVERIFY(FileBytes::write(album(), bytes + QByteArray(partial, 'p')));
+
+        AlbumFile file = AlbumFile::openForReading(album());
+        int visited = 0;
+        file.scan([&](int position, const TScheda& card) {
+            ++visited;
+            QCOMPARE(position, visited);
+            QCOMPARE(card.bytes(),
+                     bytes.mid(qsizetype(position - 1) * TScheda::Size, TScheda::Size));
+        });
+        QCOMPARE(visited, cards);
+        QCOMPARE(file.position(), cards);
+    }
+
+    void scanReadsFromTheFirstCard()
+    {
+        QVERIFY(FileBytes::write(album(), records("abc")));
+        AlbumFile file(album());
+        file.seek(2);
+        QByteArray seen;
+        file.scan([&](int, const TScheda& card) { seen += card.data()[0]; });
+        QCOMPARE(seen, QByteArray("abc"));
+    }
+
     void readOnlyAlbumIsNeverChanged()
     {
         QVERIFY(FileBytes::write(album(), records("a")));

@@ -89,6 +89,48 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("U+%1 became 0x1A").arg(quint32(code), 4, 16)));
         }
     }
+
+    void exactBytesOnlyForTheCodePagesOwnCharacters()
+    {
+        QString decoded;
+        for (int value = 0; value <= 0xFF; ++value)
+            decoded += CodePage::toUnicode(QByteArray(1, char(value)));
+        for (char32_t code = 0; code <= 0xFFFF; ++code) {
+            const QChar c{char16_t(code)};
+            const std::optional<QByteArray> bytes = CodePage::exactBytes(QStringView(&c, 1));
+            const qsizetype byte = decoded.indexOf(c);
+            if (byte < 0) {
+                QVERIFY2(!bytes, qPrintable(QString::number(quint32(code), 16)));
+            } else {
+                QVERIFY(bytes);
+                QCOMPARE(*bytes, QByteArray(1, char(byte)));
+            }
+        }
+        QCOMPARE(CodePage::exactBytes(decoded).value_or("none"),
+                 QByteArray::fromHex(
+                     "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
+                     "202122232425262728292a2b2c2d2e2f303132333435363738393a3b3c3d3e3f"
+                     "404142434445464748494a4b4c4d4e4f505152535455565758595a5b5c5d5e5f"
+                     "606162636465666768696a6b6c6d6e6f707172737475767778797a7b7c7d7e7f"
+                     "808182838485868788898a8b8c8d8e8f909192939495969798999a9b9c9d9e9f"
+                     "a0a1a2a3a4a5a6a7a8a9aaabacadaeafb0b1b2b3b4b5b6b7b8b9babbbcbdbebf"
+                     "c0c1c2c3c4c5c6c7c8c9cacbcccdcecfd0d1d2d3d4d5d6d7d8d9dadbdcdddedf"
+                     "e0e1e2e3e4e5e6e7e8e9eaebecedeeeff0f1f2f3f4f5f6f7f8f9fafbfcfdfeff"));
+    }
+
+    void exactBytesOfATextWithoutItsOwnByte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter with a substitute") << QString::fromUtf16(u"L\u00f3d\u017a");
+        QTest::newRow("undefined in the page") << QString::fromUtf16(u"\u0080");
+        QTest::newRow("beyond the basic plane") << QString::fromUtf16(u"a\U0001F600");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+    }
+    void exactBytesOfATextWithoutItsOwnByte()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!CodePage::exactBytes(text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCodePage)

@@ -114,18 +114,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("fieldHex"); // Data: length byte then ten bytes
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QByteArray>("storedHex"); // the bytes a search looks at
         QTest::newRow("leftover bytes ignored")
-            << QByteArray("02 6162 58595a 0000000000") << QString("ab");
+            << QByteArray("02 6162 58595a 0000000000") << QString("ab") << QByteArray("6162");
         QTest::newRow("trimmed on reading")
-            << QByteArray("04 20616209 000000000000") << QString("ab");
+            << QByteArray("04 20616209 000000000000") << QString("ab") << QByteArray("20616209");
         QTest::newRow("damaged length reads N")
-            << QByteArray("ff 30312f30322f32303234") << QString("01/02/2024");
-        QTest::newRow("empty") << QByteArray("00 30313233343536373839") << QString();
+            << QByteArray("ff 30312f30322f32303234") << QString("01/02/2024")
+            << QByteArray("30312f30322f32303234");
+        QTest::newRow("empty") << QByteArray("00 30313233343536373839") << QString()
+                               << QByteArray();
     }
     void textReadsOnlyItsOwnField()
     {
         QFETCH(QByteArray, fieldHex);
         QFETCH(QString, expected);
+        QFETCH(QByteArray, storedHex);
         TScheda record;
         // The next field's text starts right after, so reading too far would show it.
         record.setText(SchedaField::Location, QStringLiteral("Roma"));
@@ -133,6 +137,7 @@ private slots:
         QCOMPARE(field.size(), 11);
         std::copy(field.begin(), field.end(), record.data() + 372);
         QCOMPARE(record.text(SchedaField::Data), expected);
+        QCOMPARE(record.storedBytes(SchedaField::Data).toByteArray().toHex(), storedHex);
         QCOMPARE(record.text(SchedaField::Location), QString("Roma"));
     }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+
+// pellicora-tool search: the find window's search over an album that must exist, read
+// only, printed as the hit list shows it (one summary line per line, in list order, then
+// the count line), in UTF-8.
+class SearchCommand
+{
+public:
+    SearchCommand(QIODevice& output, QIODevice& errors);
+
+    static QString synopsis();
+    // The arguments after "search"; returns the exit code.
+    int run(const QStringList& arguments);
+
+private:
+    int wrongUse(const QString& problem);
+
+    QIODevice& m_output;
+    QIODevice& m_errors;
+};
