@@ -163,17 +163,17 @@ int AlbumTool::append(const QStringList& operands)
     const QString& path = operands[0];
     if (const std::optional<QString> refusal = appendRefusal(path))
         return fail(*refusal);
-    AlbumFile album = AlbumFile::openExisting(path, AlbumFile::Links::Refuse);
 
-    // Every line is checked before the first card is written.
-    const std::optional<QList<TScheda>> cards = readCards();
-    if (!cards)
-        return fail(QStringLiteral("nessuna scheda aggiunta"));
-
-    // One lock for the whole input: another program's cards never land between ours, and a
-    // failure takes all of ours away again.
     qint64 first = 0;
+    std::optional<QList<TScheda>> cards;
     try {
+        AlbumFile album = AlbumFile::openExisting(path, AlbumFile::Links::Refuse);
+        // Every line is checked before the first card is written.
+        cards = readCards();
+        if (!cards)
+            return fail(QStringLiteral("nessuna scheda aggiunta"));
+        // One lock for the whole input: another program's cards never land between ours,
+        // and a failure takes all of ours away again.
         first = album.append(*cards);
     } catch (const IoError& error) {
         return fail(QStringLiteral("%1; nessuna scheda aggiunta")
@@ -216,8 +216,7 @@ std::optional<QList<TScheda>> AlbumTool::readCards()
     for (;;) {
         const qint64 read = m_input.read(chunk, sizeof chunk);
         if (read < 0)
-            throw IoError(QStringLiteral("impossibile leggere lo standard input: %1; "
-                                         "nessuna scheda aggiunta")
+            throw IoError(QStringLiteral("impossibile leggere lo standard input: %1")
                               .arg(m_input.errorString()));
         if (read == 0)
             break;

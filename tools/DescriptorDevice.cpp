@@ -10,28 +10,34 @@ DescriptorDevice::DescriptorDevice(int descriptor, QObject* parent)
 {
 }
 
+qint64 DescriptorDevice::failed(int error)
+{
+    setErrorString(SystemError::text(error));
+    return -1;
+}
+
 qint64 DescriptorDevice::readData(char* data, qint64 maxSize)
 {
+    if (m_descriptor < 0)
+        return failed(EBADF);
     for (;;) {
         const ssize_t read = ::read(m_descriptor, data, size_t(maxSize));
         if (read >= 0)
             return read;
-        if (errno != EINTR) {
-            setErrorString(SystemError::text(errno));
-            return -1;
-        }
+        if (errno != EINTR)
+            return failed(errno);
     }
 }
 
 qint64 DescriptorDevice::writeData(const char* data, qint64 maxSize)
 {
+    if (m_descriptor < 0)
+        return failed(EBADF);
     for (;;) {
         const ssize_t written = ::write(m_descriptor, data, size_t(maxSize));
         if (written >= 0)
             return written;
-        if (errno != EINTR) {
-            setErrorString(SystemError::text(errno));
-            return -1;
-        }
+        if (errno != EINTR)
+            return failed(errno);
     }
 }

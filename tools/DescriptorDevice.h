@@ -9,6 +9,7 @@ class DescriptorDevice : public QIODevice
     Q_OBJECT
 
 public:
+    // A descriptor of -1 stands for a stream that was closed: every read and write fails.
     explicit DescriptorDevice(int descriptor, QObject* parent = nullptr);
 
     bool isSequential() const override { return true; }
@@ -18,5 +19,7 @@ protected:
     qint64 writeData(const char* data, qint64 maxSize) override;
 
 private:
+    qint64 failed(int error);
+
     int m_descriptor;
 };

@@ -4,17 +4,35 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The descriptor of a standard stream, or -1 when it was closed. A closed one gets
+// /dev/null under its number, so that the album opened next cannot take that number and
+// receive what is meant for the stream; the stream itself stays closed to us.
+int standardStream(int descriptor)
+{
+    if (::fcntl(descriptor, F_GETFD) >= 0)
+        return descriptor;
+    ::open("/dev/null", O_RDWR);
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     // A file-size limit then fails the write with an error the album can recover from,
     // instead of killing the program half-way through.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything else opens a file; in order, so that each /dev/null takes the number
+    // it stands in for.
+    DescriptorDevice input(standardStream(STDIN_FILENO));
+    DescriptorDevice output(standardStream(STDOUT_FILENO));
+    DescriptorDevice errors(standardStream(STDERR_FILENO));
     QCoreApplication application(argc, argv);
-    DescriptorDevice input(STDIN_FILENO);
-    DescriptorDevice output(STDOUT_FILENO);
-    DescriptorDevice errors(STDERR_FILENO);
     input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
