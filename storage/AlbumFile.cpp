@@ -85,8 +85,8 @@ AlbumFile::AlbumFile(const QString& path) : m_path(path)
 AlbumFile::AlbumFile(const QString& path, Mode mode, Links links)
     : m_path(path), m_readOnly(mode == Mode::ReadOnly)
 {
-    const int flags = OpenFlags | (m_readOnly ? O_RDONLY : O_RDWR) |
-                      (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int flags =
+        OpenFlags | (m_readOnly ? O_RDONLY : O_RDWR) | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
     const bool link = descriptor < 0 && errno == ELOOP && links == Links::Refuse;
     adopt(descriptor, QStringLiteral("aprire"),
@@ -112,7 +112,7 @@ void AlbumFile::adopt(int descriptor, const QString& doing, const QString& cause
     };
     if (descriptor < 0) {
         const int error = errno;
-        failOpening(!cause.isEmpty()     ? cause
+        failOpening(!cause.isEmpty()  ? cause
                     : error == ENOENT ? QStringLiteral("l'archivio non esiste")
                                       : SystemError::text(error));
     }
@@ -238,9 +238,9 @@ void AlbumFile::write(const TScheda& buffer)
     if (m_index > count())
         fail(QStringLiteral("impossibile scrivere la scheda %1 oltre la fine dell'archivio")
                  .arg(m_index + 1));
-    if (const int error = PosixIo::writeAll(m_descriptor.value,
-                                            QByteArrayView(buffer.data(), TScheda::Size),
-                                            m_index * TScheda::Size))
+    if (const int error =
+            PosixIo::writeAll(m_descriptor.value, QByteArrayView(buffer.data(), TScheda::Size),
+                              m_index * TScheda::Size))
         failOnCard(QStringLiteral("scrivere"), error);
     ++m_index;
 }
@@ -264,8 +264,7 @@ qint64 AlbumFile::append(std::span<const TScheda> cards)
     // boundary and overwrite it, so that the first one's position is the count plus one.
     const qint64 boundary = original / TScheda::Size * TScheda::Size;
     QByteArray tail(original - boundary, '\0');
-    if (const int error =
-            PosixIo::readAll(m_descriptor.value, tail.data(), tail.size(), boundary))
+    if (const int error = PosixIo::readAll(m_descriptor.value, tail.data(), tail.size(), boundary))
         fail(QStringLiteral("impossibile leggere la fine dell'archivio: %1")
                  .arg(SystemError::text(error)));
     m_index = boundary / TScheda::Size;
@@ -302,9 +301,8 @@ void AlbumFile::overwrite(qint64 position, const TScheda& buffer)
     replaceRecord(index, previous, buffer);
 }
 
-AlbumFile::OverwriteOutcome AlbumFile::overwriteIfUnchanged(qint64 position,
-                                                            const TScheda& expected,
-                                                            const TScheda& buffer)
+AlbumFile::OverwriteOutcome
+AlbumFile::overwriteIfUnchanged(qint64 position, const TScheda& expected, const TScheda& buffer)
 {
     const Lock lock = lockExclusive();
     const qint64 index = checkedPosition(position);

@@ -58,8 +58,8 @@ AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(resolv
     const mode_t mode = exists ? S_IRUSR | S_IWUSR : 0666;
     int cause = 0;
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-        m_temporary = target + '.' +
-                      QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        m_temporary =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         m_descriptor =
             ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         cause = m_descriptor < 0 ? errno : 0;
@@ -87,10 +87,17 @@ void AtomicFile::openInPlace(int cause)
 
 AtomicFile::~AtomicFile()
 {
+    discard();
+}
+
+void AtomicFile::discard()
+{
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+    m_descriptor = -1;
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
+    m_temporary.clear();
 }
 
 void AtomicFile::fail(const QString& doing, const QString& cause) const
@@ -110,11 +117,16 @@ void AtomicFile::write(QByteArrayView bytes)
     if (m_inPlace && !bytes.isEmpty()) {
         // Space taken before the first byte is overwritten: a full disk leaves it as it was.
         const int reserved = ::posix_fallocate(m_descriptor, m_written, bytes.size());
-        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            discard();
             fail(QStringLiteral("scrivere"), reserved);
+        }
     }
-    if (const int error = PosixIo::writeAll(m_descriptor, bytes, m_written))
+    // A content with a gap must never be committed.
+    if (const int error = PosixIo::writeAll(m_descriptor, bytes, m_written)) {
+        discard();
         fail(QStringLiteral("scrivere"), error);
+    }
     m_written += bytes.size();
 }
 

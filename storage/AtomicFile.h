@@ -25,7 +25,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Appends to the new content.
+    // Appends to the new content. After a failure the new content is dropped and commit()
+    // fails too.
     void write(QByteArrayView bytes);
     // Puts the new content in place of the target, durably.
     void commit();
@@ -38,6 +39,7 @@ private:
     [[noreturn]] void fail(const QString& doing, const QString& cause) const;
     [[noreturn]] void fail(const QString& doing, int error) const;
     void openInPlace(int cause);
+    void discard();
 
     QString m_target;
     QByteArray m_temporary; // empty once renamed, and when writing in place

@@ -141,8 +141,8 @@ bool Photo::saveAs(const QString& path, const QByteArray& format) const
 {
     if (!m_data)
         return false;
-    const QByteArray bytes = format == "jpeg" || format == "jpg" ? jpegBytes()
-                                                                 : encoded(render(size()), format);
+    const QByteArray bytes =
+        format == "jpeg" || format == "jpg" ? jpegBytes() : encoded(render(size()), format);
     if (bytes.isEmpty())
         return false;
     try {

@@ -42,8 +42,9 @@ QString usage()
                "aggiunge nulla;\n"
                "          se la scrittura fallisce (disco pieno, file troppo grande, "
                "permessi) l'album torna com'era;\n"
-               "          solo un append interrotto con SIGKILL (kill -9) può lasciare "
-               "nell'album le prime schede:\n"
+               "          solo un append interrotto con SIGKILL (kill -9) o da una mancanza "
+               "di corrente\n"
+               "          può lasciare nell'album le prime schede:\n"
                "          confrontare il numero di schede di info prima e dopo;\n"
                "          l'album deve esistere ed essere un file .alb, non un collegamento: ") +
            HowAlbumsAreMade + u'\n';

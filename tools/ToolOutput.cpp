@@ -17,11 +17,12 @@ void ToolOutput::finish()
 {
     qsizetype done = 0;
     while (done < m_pending.size()) {
-        const qint64 written = m_device.write(m_pending.constData() + done, m_pending.size() - done);
+        const qint64 written =
+            m_device.write(m_pending.constData() + done, m_pending.size() - done);
         if (written <= 0) {
             m_pending.clear();
-            throw IoError(QStringLiteral("impossibile scrivere l'uscita: %1")
-                              .arg(m_device.errorString()));
+            throw IoError(
+                QStringLiteral("impossibile scrivere l'uscita: %1").arg(m_device.errorString()));
         }
         done += written;
     }

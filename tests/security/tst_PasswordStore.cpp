@@ -48,8 +48,7 @@ bool changeMode(const QString& path, int mode)
 int modeOf(const QString& path)
 {
     struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
-                                                                    : -1;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
 }
 
 const QString Initial = QStringLiteral("FOTOGRAMMATICO");
@@ -206,9 +205,9 @@ private slots:
         const int code = rootRights ? write() : withoutRootRights(write);
         QVERIFY(changeMode(folder.path(), 0700));
         QCOMPARE(code, written ? 0 : 1);
-        QCOMPARE(readStore(store), written ? "[Accesso]\r\nValore=" + stored.toLatin1() +
-                                                 "\r\n[Altro]\r\nX=1\r\n"
-                                           : before);
+        QCOMPARE(readStore(store),
+                 written ? "[Accesso]\r\nValore=" + stored.toLatin1() + "\r\n[Altro]\r\nX=1\r\n"
+                         : before);
         QCOMPARE(modeOf(store.path()), storeMode);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{PasswordStore::FileName});
     }

@@ -70,7 +70,8 @@ private slots:
             << QByteArray("[Accesso]\nA=1\n[Altro]\nValore=ABC\n") << Missing;
         QTest::newRow("key before any section") << QByteArray("Valore=ABC\n[Accesso]\n") << Missing;
         // As other editors save it.
-        QTest::newRow("CR line ends") << QByteArray("[Altro]\rX=1\r[Accesso]\rValore=ABC\r") << "ABC";
+        QTest::newRow("CR line ends")
+            << QByteArray("[Altro]\rX=1\r[Accesso]\rValore=ABC\r") << "ABC";
         QTest::newRow("UTF-8 with byte order mark")
             << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=ABC\r\n") << "ABC";
         QTest::newRow("UTF-8 with byte order mark, accented value")
@@ -133,7 +134,8 @@ private slots:
             << true << QByteArray("[Accesso]\rValore=1\rAltra=2\r")
             << QByteArray("[Accesso]\rValore=ABC\rAltra=2\r");
         QTest::newRow("adds the key, CR line ends")
-            << true << QByteArray("[Accesso]\rAltra=2") << QByteArray("[Accesso]\rAltra=2\rValore=ABC\r");
+            << true << QByteArray("[Accesso]\rAltra=2")
+            << QByteArray("[Accesso]\rAltra=2\rValore=ABC\r");
         QTest::newRow("UTF-8 with byte order mark")
             << true << QByteArray("\xEF\xBB\xBF; \xC3\xA8\r\n[Accesso]\r\nValore=1\r\n")
             << QByteArray("\xEF\xBB\xBF; \xC3\xA8\r\n[Accesso]\r\nValore=ABC\r\n");

@@ -37,8 +37,7 @@ QString pathOf(int descriptor)
     return length > 0 ? QFile::decodeName(QByteArray(target, length)) : QString();
 }
 
-template<typename Function>
-Function* real(const char* name)
+template <typename Function> Function* real(const char* name)
 {
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }

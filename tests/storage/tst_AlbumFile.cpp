@@ -288,9 +288,8 @@ private slots:
                                                << "è una cartella";
             QTest::addRow("%s, a FIFO", how) << how << "fifo.alb"
                                              << "non è un file regolare";
-            QTest::addRow("%s, a loop of links", how)
-                << how << "loop.alb"
-                << "troppi collegamenti simbolici";
+            QTest::addRow("%s, a loop of links", how) << how << "loop.alb"
+                                                      << "troppi collegamenti simbolici";
             QTest::addRow("%s, name too long", how) << how << QString(300, 'n') + ".alb"
                                                     << "nome troppo lungo";
         }
@@ -535,8 +534,7 @@ private slots:
     {
         QVERIFY(FileBytes::write(album(), records("a")));
         AlbumFile file(album());
-        QVERIFY_THROWS_EXCEPTION(IoError,
-                                 file.overwriteIfUnchanged(2, filled('a'), filled('X')));
+        QVERIFY_THROWS_EXCEPTION(IoError, file.overwriteIfUnchanged(2, filled('a'), filled('X')));
         QCOMPARE(FileBytes::read(album()), records("a"));
     }
 
@@ -586,18 +584,14 @@ private slots:
         QTest::addColumn<QByteArray>("cards");
         QTest::addColumn<int>("tail");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("append, sync fails") << "append"
-                                            << QByteArray("ab") << 0 << "sync";
-        QTest::newRow("append onto a partial record, sync fails") << "append"
-                                                                  << QByteArray("ab") << 100
-                                                                  << "sync";
-        QTest::newRow("append several, disk full after one") << "append several"
-                                                             << QByteArray("ab") << 0
-                                                             << "space";
+        QTest::newRow("append, sync fails") << "append" << QByteArray("ab") << 0 << "sync";
+        QTest::newRow("append onto a partial record, sync fails")
+            << "append" << QByteArray("ab") << 100 << "sync";
+        QTest::newRow("append several, disk full after one")
+            << "append several" << QByteArray("ab") << 0 << "space";
         QTest::newRow("append several onto a partial record, disk full")
             << "append several" << QByteArray("a") << 100 << "space";
-        QTest::newRow("overwrite, sync fails") << "overwrite"
-                                               << QByteArray("ab") << 0 << "sync";
+        QTest::newRow("overwrite, sync fails") << "overwrite" << QByteArray("ab") << 0 << "sync";
     }
     void failedWriteLeavesTheAlbumAsItWas()
     {
@@ -619,8 +613,8 @@ private slots:
                 file.append(filledCards(operation == "append" ? "N" : "NOP"));
             QFAIL("written");
         } catch (const IoError& error) {
-            const QString cause = fault == "sync" ? "errore di lettura o scrittura"
-                                                  : "spazio esaurito sul disco";
+            const QString cause =
+                fault == "sync" ? "errore di lettura o scrittura" : "spazio esaurito sul disco";
             QVERIFY2(QString::fromUtf8(error.what()).contains(cause), error.what());
         }
         QCOMPARE(FileBytes::read(album()), before);

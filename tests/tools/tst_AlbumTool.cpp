@@ -76,11 +76,11 @@ struct Run
 
     QStringList arguments;
     QByteArray input;
-    QString inputFile;           // instead of input
-    QString outputFile;          // where the output goes; empty: read back
-    bool closedOutput = false;   // the tool starts with its output stream closed
+    QString inputFile;         // instead of input
+    QString outputFile;        // where the output goes; empty: read back
+    bool closedOutput = false; // the tool starts with its output stream closed
     bool withoutRootRights = false;
-    rlim_t fileSizeLimit = 0;    // 0: none
+    rlim_t fileSizeLimit = 0; // 0: none
 };
 
 struct Finished
@@ -114,7 +114,8 @@ Finished runExecutable(const Run& run)
             const rlimit limit{run.fileSizeLimit, run.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (run.withoutRootRights && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (run.withoutRootRights && ::geteuid() == 0 &&
+            (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(125);
     });
     process.start();
@@ -395,8 +396,8 @@ private slots:
         QTest::addColumn<bool>("closed"); // the stream closed; else a full disk (/dev/full)
         QTest::addColumn<QByteArray>("cause");
         for (const char* command : {"info", "dump", "append"}) {
-            QTest::addRow("%s, full disk", command) << command << false
-                                                    << QByteArray("spazio esaurito sul disco");
+            QTest::addRow("%s, full disk", command)
+                << command << false << QByteArray("spazio esaurito sul disco");
             QTest::addRow("%s, closed stream", command)
                 << command << true << QByteArray("flusso chiuso");
         }
@@ -415,9 +416,9 @@ private slots:
         QVERIFY(finished.ended);
         QVERIFY(!finished.crashed);
         QCOMPARE(finished.code, 1);
-        QVERIFY2(finished.errors.startsWith("pellicora-tool: impossibile scrivere l'uscita: " +
-                                            cause),
-                 finished.errors.constData());
+        QVERIFY2(
+            finished.errors.startsWith("pellicora-tool: impossibile scrivere l'uscita: " + cause),
+            finished.errors.constData());
         // The stream's number is not given to the album: nothing meant for it lands there.
         const QByteArray after = FileBytes::read(album());
         QCOMPARE(after.left(TScheda::Size), before);
@@ -526,10 +527,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("cause");
         for (const char* command : {"info", "dump"}) {
-            QTest::addRow("%s, missing", command) << command << "Nuovo.alb"
-                                                  << QByteArray("l'archivio non esiste");
-            QTest::addRow("%s, a FIFO", command) << command << "fifo.alb"
-                                                 << QByteArray("non è un file regolare");
+            QTest::addRow("%s, missing", command)
+                << command << "Nuovo.alb" << QByteArray("l'archivio non esiste");
+            QTest::addRow("%s, a FIFO", command)
+                << command << "fifo.alb" << QByteArray("non è un file regolare");
             QTest::addRow("%s, a loop of links", command)
                 << command << "loop.alb" << QByteArray("troppi collegamenti simbolici");
             QTest::addRow("%s, name too long", command)
@@ -570,16 +571,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("reported"); // empty: accepted
-        QTest::newRow("raw control character") << QByteArray("{\"Titolo\":\"a\x01" "b\"}")
+        QTest::newRow("raw control character") << QByteArray("{\"Titolo\":\"a\x01"
+                                                             "b\"}")
                                                << QByteArray("carattere di controllo 1");
         QTest::newRow("raw tab") << QByteArray("{\"Titolo\":\"a\tb\"}")
                                  << QByteArray("carattere di controllo 9");
-        QTest::newRow("unknown escape") << QByteArray(R"({"Titolo":"a\qb"})")
-                                        << QByteArray("\\q non valida");
-        QTest::newRow("short unicode escape") << QByteArray(R"({"Titolo":"a\u01"})")
-                                              << QByteArray("quattro cifre");
-        QTest::newRow("escaped control character") << QByteArray(R"({"Titolo":"a\u0001b"})")
-                                                   << QByteArray();
+        QTest::newRow("unknown escape")
+            << QByteArray(R"({"Titolo":"a\qb"})") << QByteArray("\\q non valida");
+        QTest::newRow("short unicode escape")
+            << QByteArray(R"({"Titolo":"a\u01"})") << QByteArray("quattro cifre");
+        QTest::newRow("escaped control character")
+            << QByteArray(R"({"Titolo":"a\u0001b"})") << QByteArray();
         QTest::newRow("every known escape")
             << QByteArray("{\"Titolo\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"}") << QByteArray();
         QTest::newRow("control character outside strings")
@@ -631,7 +633,8 @@ private slots:
         }
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(process.readAllStandardError(), QByteArray("pellicora-tool: memoria insufficiente\n"));
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("pellicora-tool: memoria insufficiente\n"));
         QCOMPARE(FileBytes::read(album()), handMadeAlbum());
     }
 
