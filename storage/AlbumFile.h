@@ -12,8 +12,8 @@
 //
 // Readers take the album's shared lock and writers its exclusive one, so that a reader never
 // sees half a record or half of an append. A lock that another program keeps is waited for
-// at most lockWait(), then the operation fails; where the file system has no locks the
-// operations go on without.
+// a few seconds (setLockWait), then the operation fails; where the file system has no
+// locks the operations go on without.
 class AlbumFile
 {
 public:
@@ -60,8 +60,6 @@ public:
     // Opens an existing album for reading and writing; never creates a file.
     static AlbumFile openExisting(const QString& path, Links links = Links::Follow);
 
-    const QString& path() const { return m_path; }
-    std::chrono::milliseconds lockWait() const { return m_lockWait; }
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
     Lock lockShared() const;
