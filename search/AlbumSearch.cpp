@@ -27,7 +27,7 @@ Result run(AlbumFile& album, const SearchCriteria::Texts& criteria)
     const int allowedMisses = int(tried.size()) - needed;
 
     Result result;
-    album.scan([&](int, const TScheda& card) {
+    album.scan([&](qint64, const TScheda& card) {
         int misses = 0;
         for (const CriterionMatcher& criterion : tried) {
             if (!criterion.matches(card) && ++misses > allowedMisses)

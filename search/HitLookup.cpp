@@ -11,7 +11,7 @@ std::optional<Card> lastCardOf(const QString& albumPath, QStringView line)
     const QString wanted = TextRules::trimmed(line);
     std::optional<Card> found;
     AlbumFile album(albumPath);
-    album.scan([&](int position, const TScheda& card) {
+    album.scan([&](qint64 position, const TScheda& card) {
         if (TextRules::trimmed(SummaryLine::of(card)) == wanted)
             found = Card{position, card};
     });

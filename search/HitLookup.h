@@ -11,7 +11,7 @@ namespace HitLookup {
 
 struct Card
 {
-    int position; // from 1
+    qint64 position; // from 1
     TScheda record;
 };
 

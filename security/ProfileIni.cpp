@@ -1,11 +1,13 @@
 #include "security/ProfileIni.h"
 
 #include "common/TextRules.h"
+#include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <optional>
 
 namespace {
@@ -15,8 +17,48 @@ const QString Crlf = QStringLiteral("\r\n");
 struct Line
 {
     QString text;
-    QString end; // "\r\n", "\n", or empty for a last line without one
+    QString end; // "\r\n", "\n", "\r", or empty for a last line without one
 };
+
+// The forms in which another editor may have saved the file, told by its byte order mark
+// as the profile functions tell them; without one the file is 8-bit text.
+struct TextForm
+{
+    QByteArrayView mark;
+    std::optional<QStringConverter::Encoding> encoding;
+};
+
+const TextForm Ansi{{}, std::nullopt};
+const TextForm Forms[] = {
+    {"\xEF\xBB\xBF", QStringConverter::Utf8},
+    {"\xFF\xFE", QStringConverter::Utf16LE},
+    {"\xFE\xFF", QStringConverter::Utf16BE},
+};
+
+const TextForm& formOf(const QByteArray& bytes)
+{
+    for (const TextForm& form : Forms) {
+        if (bytes.startsWith(form.mark))
+            return form;
+    }
+    return Ansi;
+}
+
+QString decoded(const QByteArray& bytes, const TextForm& form)
+{
+    if (!form.encoding)
+        return QString::fromLatin1(bytes);
+    QStringDecoder decoder(*form.encoding, QStringConverter::Flag::Stateless);
+    return decoder(QByteArrayView(bytes).sliced(form.mark.size()));
+}
+
+QByteArray encoded(const QString& text, const TextForm& form)
+{
+    if (!form.encoding)
+        return text.toLatin1();
+    QStringEncoder encoder(*form.encoding, QStringConverter::Flag::Stateless);
+    return form.mark.toByteArray() + QByteArray(encoder(text));
+}
 
 bool sameName(QStringView a, QStringView b)
 {
@@ -59,17 +101,19 @@ class ProfileText
 public:
     explicit ProfileText(const QString& text)
     {
+        // A line ends at CR LF, LF or a lone CR, as the profile functions read it.
         qsizetype start = 0;
         while (start < text.size()) {
-            const qsizetype feed = text.indexOf(u'\n', start);
-            if (feed < 0) {
+            qsizetype end = start;
+            while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            if (end == text.size()) {
                 m_lines.append({text.mid(start), QString()});
                 break;
             }
-            const bool crlf = feed > start && text[feed - 1] == u'\r';
-            const qsizetype end = crlf ? feed - 1 : feed;
-            m_lines.append({text.mid(start, end - start), crlf ? Crlf : QStringLiteral("\n")});
-            start = feed + 1;
+            const qsizetype length = text.mid(end, 2) == Crlf ? 2 : 1;
+            m_lines.append({text.mid(start, end - start), text.mid(end, length)});
+            start = end + length;
         }
         m_lineEnd = m_lines.isEmpty() || m_lines.constFirst().end.isEmpty()
                         ? Crlf
@@ -161,31 +205,26 @@ QString ProfileIni::readString(const QString& section, const QString& key,
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return defaultValue;
-    const ProfileText profile(QString::fromLatin1(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    const ProfileText profile(decoded(bytes, formOf(bytes)));
     return profile.value(section, key).value_or(defaultValue);
 }
 
 void ProfileIni::writeString(const QString& section, const QString& key, const QString& value) const
 {
-    QString current;
+    QByteArray current;
     QFile existing(m_path);
     if (existing.exists()) {
         // Rewriting a file that could not be read would lose its other lines.
         if (!existing.open(QIODevice::ReadOnly))
             throw IoError(QStringLiteral("Impossibile leggere il file %1: %2")
                               .arg(m_path, existing.errorString()));
-        current = QString::fromLatin1(existing.readAll());
+        current = existing.readAll();
     }
-    ProfileText profile(current);
+    const TextForm& form = formOf(current);
+    ProfileText profile(decoded(current, form));
     profile.setValue(section, key, value);
-
-    const QByteArray bytes = profile.text().toLatin1();
-    QSaveFile file(m_path);
-    // commit() alone would rename a short file over the target when its final flush fails
-    // (disk full), so the flush is checked first; an uncommitted file is discarded.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.commit();
-    if (!written)
-        throw IoError(
-            QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, file.errorString()));
+    // A file that could be written in place is written also where its folder allows no
+    // temporary file beside it.
+    AtomicFile::replace(m_path, encoded(profile.text(), form), AtomicFile::Fallback::WriteInPlace);
 }

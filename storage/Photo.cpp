@@ -1,11 +1,13 @@
 #include "storage/Photo.h"
 
+#include "storage/AtomicFile.h"
+#include "storage/IoError.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <mutex>
 
 struct Photo::Data
@@ -24,6 +26,16 @@ namespace {
 // scaling for the part of a reduction libjpeg cannot do itself.
 constexpr int ReadQuality = 90;
 
+QByteArray encoded(const QImage& image, const QByteArray& format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return {};
+    return buffer.data();
+}
+
 QByteArray encodeJpeg(const QImage& image)
 {
     QImage opaque = image;
@@ -34,12 +46,7 @@ QByteArray encodeJpeg(const QImage& image)
         QPainter painter(&opaque);
         painter.drawImage(0, 0, image);
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    if (!writer.write(opaque))
-        return {};
-    return buffer.data();
+    return encoded(opaque, "jpeg");
 }
 
 } // namespace
@@ -127,15 +134,21 @@ QByteArray Photo::jpegBytes() const
 
 bool Photo::saveJpeg(const QString& path) const
 {
-    const QByteArray bytes = jpegBytes();
+    return saveAs(path, "jpeg");
+}
+
+bool Photo::saveAs(const QString& path, const QByteArray& format) const
+{
+    if (!m_data)
+        return false;
+    const QByteArray bytes =
+        format == "jpeg" || format == "jpg" ? jpegBytes() : encoded(render(size()), format);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    try {
+        AtomicFile::replace(path, bytes);
+        return true;
+    } catch (const IoError&) {
         return false;
     }
-    return file.commit();
 }

@@ -31,8 +31,11 @@ public:
     // The JPEG bytes that represent this photo on disk (original or encoded once).
     QByteArray jpegBytes() const;
 
-    // Writes jpegBytes() to path through a temporary file and a rename.
+    // Writes jpegBytes() in place of the file at path, as a whole or not at all (AtomicFile).
     bool saveJpeg(const QString& path) const;
+    // The same in any format Qt writes ("png", "bmp"); "jpeg" and "jpg" give jpegBytes().
+    // False when the format cannot be written or the file cannot be replaced.
+    bool saveAs(const QString& path, const QByteArray& format) const;
 
     bool sameAs(const Photo& other) const { return m_data == other.m_data; }
 

@@ -3,11 +3,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace CardJson {
 
 namespace {
 
 const QString PositionKey = QStringLiteral("position");
+constexpr std::string_view Escapes = "\"\\/bfnrt";
 
 QByteArray quoted(const QString& text)
 {
@@ -42,6 +47,43 @@ QByteArray quoted(const QString& text)
     return escaped.toUtf8();
 }
 
+// What the Qt parser lets through but JSON forbids inside strings: raw control characters,
+// which would otherwise come back as other bytes than dump wrote, and unknown escapes.
+std::optional<QString> strictnessError(QByteArrayView line)
+{
+    bool inString = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto c = uchar(line[i]);
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+        } else if (c < 0x20) {
+            return QStringLiteral("carattere di controllo %1 non ammesso in una stringa "
+                                  "(va scritto \\u%2)")
+                .arg(c)
+                .arg(c, 4, 16, QLatin1Char('0'));
+        } else if (c == '\\' && i + 1 < line.size()) {
+            const char escaped = line[++i];
+            if (escaped == 'u') {
+                const bool hex =
+                    i + 4 < line.size() &&
+                    std::all_of(line.begin() + i + 1, line.begin() + i + 5,
+                                [](char digit) { return std::isxdigit(uchar(digit)) != 0; });
+                if (!hex)
+                    return QStringLiteral("sequenza \\u non seguita da quattro cifre esadecimali");
+                i += 4;
+            } else if (Escapes.find(escaped) == std::string_view::npos) {
+                return QStringLiteral("sequenza di escape \\%1 non valida")
+                    .arg(QChar::fromLatin1(escaped));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 const SchedaFieldLayout* fieldNamed(const QString& name)
 {
     for (const SchedaFieldLayout& field : TScheda::layout()) {
@@ -53,7 +95,7 @@ const SchedaFieldLayout* fieldNamed(const QString& name)
 
 } // namespace
 
-QByteArray toLine(int position, const TScheda& card)
+QByteArray toLine(qint64 position, const TScheda& card)
 {
     QByteArray line = "{" + quoted(PositionKey) + ':' + QByteArray::number(position);
     for (const SchedaFieldLayout& field : TScheda::layout())
@@ -63,6 +105,10 @@ QByteArray toLine(int position, const TScheda& card)
 
 std::optional<TScheda> fromLine(const QByteArray& line, QString& error)
 {
+    if (const std::optional<QString> strictness = strictnessError(line)) {
+        error = QStringLiteral("JSON non valido (%1)").arg(*strictness);
+        return std::nullopt;
+    }
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(line, &parse);
     if (parse.error != QJsonParseError::NoError) {

@@ -5,5 +5,6 @@ enum ExitCode
 {
     Done = 0,
     Failed = 1,
-    WrongUse = 2
+    WrongUse = 2,
+    OutOfMemory = 2
 };

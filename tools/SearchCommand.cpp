@@ -22,7 +22,7 @@ int criterionOf(const QString& option)
 
 } // namespace
 
-SearchCommand::SearchCommand(QIODevice& output, QIODevice& errors)
+SearchCommand::SearchCommand(ToolOutput& output, QIODevice& errors)
     : m_output(output), m_errors(errors)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ToolOutput.h"
+
 #include <QIODevice>
 #include <QStringList>
 
@@ -9,7 +11,7 @@
 class SearchCommand
 {
 public:
-    SearchCommand(QIODevice& output, QIODevice& errors);
+    SearchCommand(ToolOutput& output, QIODevice& errors);
 
     static QString synopsis();
     // The arguments after "search"; returns the exit code.
@@ -18,6 +20,6 @@ public:
 private:
     int wrongUse(const QString& problem);
 
-    QIODevice& m_output;
+    ToolOutput& m_output;
     QIODevice& m_errors;
 };

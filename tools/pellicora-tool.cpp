@@ -1,11 +1,13 @@
 #include "tools/AlbumTool.h"
+#include "tools/DescriptorDevice.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QGuiApplication>
 
-#include <cstdio>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -20,17 +22,33 @@ std::unique_ptr<QCoreApplication> applicationFor(int& argc, char* argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The descriptor of a standard stream, or -1 when it was closed. A closed one gets
+// /dev/null under its number, so that the album opened next cannot take that number and
+// receive what is meant for the stream; the stream itself stays closed to us.
+int standardStream(int descriptor)
+{
+    if (::fcntl(descriptor, F_GETFD) >= 0)
+        return descriptor;
+    ::open("/dev/null", O_RDWR);
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit then fails the write with an error the album can recover from,
+    // instead of killing the program half-way through.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Before anything else opens a file; in order, so that each /dev/null takes the number
+    // it stands in for.
+    DescriptorDevice input(standardStream(STDIN_FILENO));
+    DescriptorDevice output(standardStream(STDOUT_FILENO));
+    DescriptorDevice errors(standardStream(STDERR_FILENO));
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
-    QFile input;
-    QFile output;
-    QFile errors;
-    input.open(stdin, QIODevice::ReadOnly);
-    output.open(stdout, QIODevice::WriteOnly);
-    errors.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    errors.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     AlbumTool tool(input, output, errors);
-    return tool.run(QCoreApplication::arguments().mid(1));
+    return tool.run(application->arguments().mid(1));
 }

@@ -1,10 +1,16 @@
 #include "security/Crypt.h"
 #include "security/CryptError.h"
 #include "security/PasswordStore.h"
+#include "storage/IoError.h"
+#include "storage/WithoutRootRights.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 QString programFolder(const QTemporaryDir& folder)
@@ -27,6 +33,25 @@ void writeStore(const QTemporaryDir& folder, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+QByteArray readStore(const PasswordStore& store)
+{
+    QFile file(store.path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool changeMode(const QString& path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
+}
+
+const QString Initial = QStringLiteral("FOTOGRAMMATICO");
 } // namespace
 
 class TestPasswordStore : public QObject
@@ -110,6 +135,81 @@ private slots:
         writeStore(folder, "[Accesso]\r\nValore=18EFQQ\r\n");
         const PasswordStore store(programFolder(folder));
         QVERIFY_THROWS_EXCEPTION(CryptError, store.storedPassword());
+    }
+
+    // The installation's store after someone opened and saved it in another editor.
+    void storeSavedByAnotherEditor_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QString text = "[Accesso]\r\nValore=" + Crypt::EncryptText(Initial) + "\r\n";
+        QStringEncoder littleEndian(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QStringEncoder bigEndian(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-8 with byte order mark") << "\xEF\xBB\xBF" + text.toLatin1();
+        QTest::newRow("UTF-16 little-endian") << QByteArray(littleEndian(text));
+        QTest::newRow("UTF-16 big-endian") << QByteArray(bigEndian(text));
+        QTest::newRow("CR line ends") << QString(text).replace("\r\n", "\r").toLatin1();
+    }
+    void storeSavedByAnotherEditor()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        writeStore(folder, content);
+        const PasswordStore store(programFolder(folder));
+        QCOMPARE(store.storedPassword(), Initial);
+        QVERIFY(PasswordStore::matches(store.storedPassword(), u"fotogrammatico"_qs));
+
+        store.write(Crypt::EncryptText(u"NUOVA"));
+        QCOMPARE(store.storedPassword(), QStringLiteral("NUOVA"));
+        QCOMPARE(readStore(store).left(2), content.left(2)); // still in its own form
+    }
+
+    // The store is replaced only where it could have been written in place, and keeps its
+    // permissions; where no new file can be made beside it, it is written in place.
+    void writeFollowsTheRights_data()
+    {
+        QTest::addColumn<bool>("rootRights"); // false: as a user whom permissions bind
+        QTest::addColumn<int>("storeMode");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("read-only store, root") << true << 0444 << 0700 << false;
+        QTest::newRow("store without rights, root") << true << 0000 << 0700 << false;
+        QTest::newRow("writable store, root") << true << 0640 << 0700 << true;
+        QTest::newRow("writable store and folder") << false << 0666 << 0777 << true;
+        QTest::newRow("read-only store") << false << 0444 << 0777 << false;
+        QTest::newRow("writable store in a locked folder") << false << 0666 << 0555 << true;
+        QTest::newRow("read-only store in a locked folder") << false << 0444 << 0555 << false;
+    }
+    void writeFollowsTheRights()
+    {
+        QFETCH(bool, rootRights);
+        QFETCH(int, storeMode);
+        QFETCH(int, folderMode);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QByteArray before = "[Accesso]\r\nValore=" + Crypt::EncryptText(Initial).toLatin1() +
+                                  "\r\n[Altro]\r\nX=1\r\n";
+        writeStore(folder, before);
+        const PasswordStore store(programFolder(folder));
+        QVERIFY(changeMode(store.path(), storeMode));
+        QVERIFY(changeMode(folder.path(), folderMode));
+
+        const QString stored = Crypt::EncryptText(u"NUOVA");
+        const auto write = [&store, &stored] {
+            try {
+                store.write(stored);
+                return 0;
+            } catch (const IoError&) {
+                return 1;
+            }
+        };
+        const int code = rootRights ? write() : withoutRootRights(write);
+        QVERIFY(changeMode(folder.path(), 0700));
+        QCOMPARE(code, written ? 0 : 1);
+        QCOMPARE(readStore(store),
+                 written ? "[Accesso]\r\nValore=" + stored.toLatin1() + "\r\n[Altro]\r\nX=1\r\n"
+                         : before);
+        QCOMPARE(modeOf(store.path()), storeMode);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{PasswordStore::FileName});
     }
 
     void canStore_data()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -22,6 +23,13 @@ QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text in UTF-16 after its byte order mark, as Notepad saves "Unicode".
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
 }
 } // namespace
 
@@ -61,6 +69,19 @@ private slots:
         QTest::newRow("key in the next section")
             << QByteArray("[Accesso]\nA=1\n[Altro]\nValore=ABC\n") << Missing;
         QTest::newRow("key before any section") << QByteArray("Valore=ABC\n[Accesso]\n") << Missing;
+        // As other editors save it.
+        QTest::newRow("CR line ends")
+            << QByteArray("[Altro]\rX=1\r[Accesso]\rValore=ABC\r") << "ABC";
+        QTest::newRow("UTF-8 with byte order mark")
+            << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=ABC\r\n") << "ABC";
+        QTest::newRow("UTF-8 with byte order mark, accented value")
+            << QByteArray("\xEF\xBB\xBF[Accesso]\nValore=\xC3\xA8\n") << "\u00e8";
+        QTest::newRow("UTF-16 little-endian")
+            << utf16("[Accesso]\r\nValore=ABC\r\n", QStringConverter::Utf16LE) << "ABC";
+        QTest::newRow("UTF-16 big-endian")
+            << utf16("[Accesso]\r\nValore=ABC\r\n", QStringConverter::Utf16BE) << "ABC";
+        QTest::newRow("UTF-16 with CR line ends")
+            << utf16("[Accesso]\rValore=ABC", QStringConverter::Utf16LE) << "ABC";
     }
     void reads()
     {
@@ -108,6 +129,22 @@ private slots:
         QTest::newRow("keeps 8-bit bytes of other lines")
             << true << QByteArrayLiteral("[Altro]\r\nN=\xe8\x81\x00z\r\n")
             << QByteArrayLiteral("[Altro]\r\nN=\xe8\x81\x00z\r\n[Accesso]\r\nValore=ABC\r\n");
+        // A file another editor saved keeps its own form.
+        QTest::newRow("replaces in place, CR line ends")
+            << true << QByteArray("[Accesso]\rValore=1\rAltra=2\r")
+            << QByteArray("[Accesso]\rValore=ABC\rAltra=2\r");
+        QTest::newRow("adds the key, CR line ends")
+            << true << QByteArray("[Accesso]\rAltra=2")
+            << QByteArray("[Accesso]\rAltra=2\rValore=ABC\r");
+        QTest::newRow("UTF-8 with byte order mark")
+            << true << QByteArray("\xEF\xBB\xBF; \xC3\xA8\r\n[Accesso]\r\nValore=1\r\n")
+            << QByteArray("\xEF\xBB\xBF; \xC3\xA8\r\n[Accesso]\r\nValore=ABC\r\n");
+        QTest::newRow("UTF-16 little-endian")
+            << true << utf16("; \u20ac\r\n[Accesso]\r\nValore=1\r\n", QStringConverter::Utf16LE)
+            << utf16("; \u20ac\r\n[Accesso]\r\nValore=ABC\r\n", QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16 big-endian, section added")
+            << true << utf16("[Altro]\r\nB=2\r\n", QStringConverter::Utf16BE)
+            << utf16("[Altro]\r\nB=2\r\n[Accesso]\r\nValore=ABC\r\n", QStringConverter::Utf16BE);
     }
     void writes()
     {

@@ -1,3 +1,4 @@
+#include "security/FileSizeLimit.h"
 #include "storage/Photo.h"
 #include "support/FileBytes.h"
 
@@ -5,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +52,17 @@ QByteArray exifOrientation(int orientation)
            char(orientation) +
            QByteArray::fromHex("0000"
                                "00000000");
+}
+
+// A picture that no encoder makes small.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000);
+    return image;
 }
 
 bool isRed(QRgb pixel)
@@ -221,6 +235,64 @@ private slots:
         QVERIFY(QFileInfo(path("folder.jpg")).isDir());
         QVERIFY(!Photo().saveJpeg(path("null.jpg")));
         QVERIFY(!QFile::exists(path("null.jpg")));
+    }
+
+    void savesInTheFormatAsked_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("written"); // empty: nothing can be written
+        QTest::newRow("jpeg") << QByteArray("jpeg") << QByteArray("jpeg");
+        QTest::newRow("jpg") << QByteArray("jpg") << QByteArray("jpeg");
+        QTest::newRow("png") << QByteArray("png") << QByteArray("png");
+        QTest::newRow("bmp") << QByteArray("bmp") << QByteArray("bmp");
+        QTest::newRow("unknown") << QByteArray("xyz") << QByteArray();
+    }
+    void savesInTheFormatAsked()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, written);
+        const QByteArray jpeg = encoded(twoTone({64, 48}), "jpeg");
+        const Photo photo = Photo::fromJpegBytes(jpeg);
+        const QString target = path("copy." + format);
+        QCOMPARE(photo.saveAs(target, format), !written.isEmpty());
+        if (written.isEmpty()) {
+            QVERIFY(!QFile::exists(target));
+            return;
+        }
+        QImageReader reader(target);
+        QCOMPARE(reader.format(), written);
+        QCOMPARE(reader.size(), QSize(64, 48));
+        if (written == "jpeg")
+            QCOMPARE(FileBytes::read(target), jpeg); // the photo's own bytes
+    }
+
+    // On a nearly full disk the previous photo stays whole: a cut-short file never takes
+    // its place, and the save says it failed.
+    void interruptedSaveKeepsThePreviousPhoto_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpeg") << QByteArray("jpeg");
+        QTest::newRow("png") << QByteArray("png");
+    }
+    void interruptedSaveKeepsThePreviousPhoto()
+    {
+        QFETCH(QByteArray, format);
+        const QDir folder(m_folder.filePath("interrupted-" + format));
+        QVERIFY(folder.mkpath("."));
+        const QString target = folder.filePath("Album_Foto_1." + format);
+        const QByteArray previous = encoded(twoTone({8, 8}), format.constData());
+        QVERIFY(FileBytes::write(target, previous));
+        const Photo photo = Photo::fromImage(noise({64, 64}));
+        const QByteArray bytes = photo.jpegBytes(); // encoded before the limit
+        QVERIFY(bytes.size() > 1000);
+        {
+            const FileSizeLimit limit(previous.size() / 2);
+            QVERIFY(!photo.saveAs(target, format));
+        }
+        QCOMPARE(FileBytes::read(target), previous);
+        QCOMPARE(folder.entryList(QDir::Files), QStringList{"Album_Foto_1." + format});
+        QVERIFY(photo.saveAs(target, format));
+        QCOMPARE(QImageReader(target).size(), QSize(64, 64));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "storage/SystemCallFaults.h"
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
@@ -11,6 +12,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +39,99 @@ Outcome runTool(const QStringList& arguments, const QByteArray& input = {})
     err.open(QIODevice::WriteOnly);
     const int code = AlbumTool(in, out, err).run(arguments);
     return {code, out.data(), err.data()};
+}
+
+// A stream that takes a number of bytes and then fails, as a full disk does.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 accepted) : m_accepted(accepted)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        if (m_accepted == 0) {
+            setErrorString("spazio esaurito sul disco");
+            return -1;
+        }
+        const qint64 taken = qMin(size, m_accepted);
+        m_accepted -= taken;
+        return taken;
+    }
+
+private:
+    qint64 m_accepted;
+};
+
+struct Run
+{
+    explicit Run(QStringList arguments, QByteArray input = {})
+        : arguments(std::move(arguments)), input(std::move(input))
+    {
+    }
+
+    QStringList arguments;
+    QByteArray input;
+    QString inputFile;         // instead of input
+    QString outputFile;        // where the output goes; empty: read back
+    bool closedOutput = false; // the tool starts with its output stream closed
+    bool withoutRootRights = false;
+    rlim_t fileSizeLimit = 0; // 0: none
+};
+
+struct Finished
+{
+    bool ended;
+    bool crashed;
+    int code;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// The executable itself, for what only a process shows: its real standard streams, limits
+// and rights. Killed when it runs for longer than a few seconds.
+Finished runExecutable(const Run& run)
+{
+    QProcess process;
+    if (run.closedOutput) {
+        process.setProgram("/bin/sh");
+        process.setArguments(QStringList{"-c", "exec \"$0\" \"$@\" >&-", PELLICORA_TOOL} +
+                             run.arguments);
+    } else {
+        process.setProgram(PELLICORA_TOOL);
+        process.setArguments(run.arguments);
+    }
+    if (!run.inputFile.isEmpty())
+        process.setStandardInputFile(run.inputFile);
+    if (!run.outputFile.isEmpty())
+        process.setStandardOutputFile(run.outputFile);
+    process.setChildProcessModifier([run] {
+        if (run.fileSizeLimit > 0) {
+            const rlimit limit{run.fileSizeLimit, run.fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (run.withoutRootRights && ::geteuid() == 0 &&
+            (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(125);
+    });
+    process.start();
+    if (!process.waitForStarted())
+        return {false, false, -1, {}, {}};
+    if (run.inputFile.isEmpty()) {
+        process.write(run.input);
+        process.closeWriteChannel();
+    }
+    const bool ended = process.waitForFinished(10000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {ended, process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 QJsonObject parsed(const QByteArray& line)
@@ -249,6 +349,293 @@ private slots:
         QCOMPARE(outcome.code, 0);
         QVERIFY(outcome.output.contains("\"position\" è ignorata"));
         QVERIFY(outcome.output.contains("chiave sconosciuta è un errore"));
+        QVERIFY(outcome.output.contains("SIGKILL"));
+        QVERIFY(outcome.output.contains("info prima e dopo"));
+    }
+
+    // Output lost on the way is a failure, never a success with a shortened result.
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<qint64>("accepted"); // bytes the stream takes before it fails
+        QTest::addColumn<QByteArray>("reported");
+        QTest::newRow("info") << QStringList{"info", "Album.alb"} << qint64(0) << QByteArray();
+        QTest::newRow("dump") << QStringList{"dump", "Album.alb"} << qint64(0) << QByteArray();
+        QTest::newRow("dump, full after the first block")
+            << QStringList{"dump", "Album.alb"} << qint64(70000) << QByteArray();
+        QTest::newRow("help") << QStringList{"--help"} << qint64(0) << QByteArray();
+        QTest::newRow("append") << QStringList{"append", "Album.alb"} << qint64(0)
+                                << QByteArray("aggiunte dalla posizione 301 alla 301");
+    }
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(qint64, accepted);
+        QFETCH(QByteArray, reported);
+        QByteArray cards;
+        for (int card = 0; card < 300; ++card)
+            cards += handMadeAlbum().left(TScheda::Size);
+        QVERIFY(FileBytes::write(album(), cards));
+        if (arguments.size() == 2)
+            arguments[1] = album();
+        QBuffer in;
+        in.setData(R"({"Titolo":"a"})");
+        in.open(QIODevice::ReadOnly);
+        FailingDevice out(accepted);
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        QCOMPARE(AlbumTool(in, out, err).run(arguments), 1);
+        QVERIFY2(err.data().contains("impossibile scrivere l'uscita: spazio esaurito sul disco"),
+                 err.data().constData());
+        QVERIFY2(err.data().contains(reported), err.data().constData());
+    }
+
+    void executableOutputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("closed"); // the stream closed; else a full disk (/dev/full)
+        QTest::addColumn<QByteArray>("cause");
+        for (const char* command : {"info", "dump", "append"}) {
+            QTest::addRow("%s, full disk", command)
+                << command << false << QByteArray("spazio esaurito sul disco");
+            QTest::addRow("%s, closed stream", command)
+                << command << true << QByteArray("flusso chiuso");
+        }
+    }
+    void executableOutputThatCannotBeWritten()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, cause);
+        const QByteArray before = handMadeAlbum().left(TScheda::Size);
+        QVERIFY(FileBytes::write(album(), before));
+        Run run{{command, album()}, R"({"Titolo":"a"})"};
+        run.closedOutput = closed;
+        run.outputFile = closed ? QString() : QString("/dev/full");
+        const Finished finished = runExecutable(run);
+        QVERIFY(finished.ended);
+        QVERIFY(!finished.crashed);
+        QCOMPARE(finished.code, 1);
+        QVERIFY2(
+            finished.errors.startsWith("pellicora-tool: impossibile scrivere l'uscita: " + cause),
+            finished.errors.constData());
+        // The stream's number is not given to the album: nothing meant for it lands there.
+        const QByteArray after = FileBytes::read(album());
+        QCOMPARE(after.left(TScheda::Size), before);
+        QCOMPARE(after.size(), (command == "append" ? 2 : 1) * TScheda::Size);
+    }
+
+    void inputThatCannotBeRead()
+    {
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
+        Run run{{"append", album()}};
+        run.inputFile = m_folder.path(); // a folder gives no bytes, only an error
+        const Finished finished = runExecutable(run);
+        QVERIFY(finished.ended);
+        QCOMPARE(finished.code, 1);
+        QVERIFY2(finished.errors.contains("impossibile leggere lo standard input: è una cartella"),
+                 finished.errors.constData());
+        QCOMPARE(FileBytes::read(album()), handMadeAlbum());
+    }
+
+    // append writes only into albums: any other target is left byte for byte as it was.
+    void appendWritesOnlyToAlbums_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("reported"); // empty: appended
+        QTest::newRow("a text file") << "notes.txt" << QByteArray("non è un album");
+        QTest::newRow("a link to an album") << "link.alb" << QByteArray("collegamento simbolico");
+        QTest::newRow("a FIFO") << "fifo.alb" << QByteArray("non è un file regolare");
+        QTest::newRow("a folder") << "cartella.alb" << QByteArray("non è un file regolare");
+        QTest::newRow("upper-case extension") << "ALBUM2.ALB" << QByteArray();
+    }
+    void appendWritesOnlyToAlbums()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, reported);
+        const QDir folder(m_folder.path());
+        const QByteArray notes = "appunti\n";
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
+        QVERIFY(FileBytes::write(folder.filePath("notes.txt"), notes));
+        QVERIFY(FileBytes::write(folder.filePath("ALBUM2.ALB"), {}));
+        QVERIFY(QFile::link(album(), folder.filePath("link.alb")));
+        QVERIFY(folder.mkpath("cartella.alb"));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("fifo.alb")).constData(), 0600), 0);
+        const auto tidy = qScopeGuard([&folder] {
+            for (const char* made : {"notes.txt", "ALBUM2.ALB", "link.alb", "fifo.alb"})
+                QFile::remove(folder.filePath(made));
+        });
+
+        const Outcome outcome = runTool({"append", folder.filePath(name)}, R"({"Titolo":"a"})");
+        QCOMPARE(outcome.code, reported.isEmpty() ? 0 : 1);
+        QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
+        QCOMPARE(FileBytes::read(album()), handMadeAlbum());
+        QCOMPARE(FileBytes::read(folder.filePath("notes.txt")), notes);
+        QCOMPARE(QFileInfo(folder.filePath("ALBUM2.ALB")).size(),
+                 reported.isEmpty() ? TScheda::Size : 0);
+    }
+
+    // A failed append leaves the album as it was and says why, in the user's words.
+    void appendIsAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("cause");
+        QTest::newRow("disk full") << "space" << QByteArray("spazio esaurito sul disco");
+        QTest::newRow("file size limit") << "limit" << QByteArray("file troppo grande");
+        QTest::newRow("no write permission") << "rights" << QByteArray("permesso negato");
+    }
+    void appendIsAllOrNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, cause);
+        const QByteArray before = handMadeAlbum();
+        QVERIFY(FileBytes::write(album(), before));
+        // Room for the first two of three cards.
+        const qint64 room = 4 * TScheda::Size + 10;
+        const QByteArray input = R"({"Titolo":"uno"})"
+                                 "\n"
+                                 R"({"Titolo":"due"})"
+                                 "\n"
+                                 R"({"Titolo":"tre"})";
+        Finished finished{true, false, 0, {}, {}};
+        if (fault == "space") {
+            SystemCallFaults::failWrites(album(), ENOSPC, room);
+            const Outcome outcome = runTool({"append", album()}, input);
+            SystemCallFaults::clear();
+            finished = {true, false, outcome.code, outcome.output, outcome.errors};
+        } else {
+            Run run{{"append", album()}, input};
+            run.fileSizeLimit = fault == "limit" ? room : 0;
+            run.withoutRootRights = fault == "rights";
+            QCOMPARE(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+            finished = runExecutable(run);
+            QCOMPARE(::chmod(QFile::encodeName(m_folder.path()).constData(), 0700), 0);
+        }
+        QVERIFY(finished.ended);
+        QVERIFY(!finished.crashed);
+        QCOMPARE(finished.code, 1);
+        QCOMPARE(finished.output, QByteArray());
+        QVERIFY2(finished.errors.contains(cause), finished.errors.constData());
+        QVERIFY2(finished.errors.contains("nessuna scheda aggiunta"), finished.errors.constData());
+        QCOMPARE(FileBytes::read(album()), before);
+    }
+
+    // Each reason an album cannot be read has its own words, and nothing hangs.
+    void readersRefuse_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("cause");
+        for (const char* command : {"info", "dump"}) {
+            QTest::addRow("%s, missing", command)
+                << command << "Nuovo.alb" << QByteArray("l'archivio non esiste");
+            QTest::addRow("%s, a FIFO", command)
+                << command << "fifo.alb" << QByteArray("non è un file regolare");
+            QTest::addRow("%s, a loop of links", command)
+                << command << "loop.alb" << QByteArray("troppi collegamenti simbolici");
+            QTest::addRow("%s, name too long", command)
+                << command << QString(300, 'n') + ".alb" << QByteArray("nome troppo lungo");
+            QTest::addRow("%s, no read permission", command)
+                << command << "Album.alb" << QByteArray("permesso negato");
+        }
+    }
+    void readersRefuse()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, cause);
+        const QDir folder(m_folder.path());
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
+        QCOMPARE(::chmod(QFile::encodeName(album()).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("fifo.alb")).constData(), 0666), 0);
+        QVERIFY(QFile::link(folder.filePath("loop.alb"), folder.filePath("loop.alb")));
+        QCOMPARE(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+        const auto tidy = qScopeGuard([this, &folder] {
+            ::chmod(QFile::encodeName(m_folder.path()).constData(), 0700);
+            QFile::remove(folder.filePath("fifo.alb"));
+            QFile::remove(folder.filePath("loop.alb"));
+        });
+        Run run{{command, folder.filePath(name)}};
+        run.withoutRootRights = true;
+        const Finished finished = runExecutable(run);
+        QVERIFY2(finished.ended, "the reader hangs");
+        QCOMPARE(finished.code, 1);
+        QCOMPARE(finished.output, QByteArray());
+        QVERIFY2(finished.errors.contains(cause), finished.errors.constData());
+        if (cause != "l'archivio non esiste")
+            QVERIFY(!finished.errors.contains("non esiste"));
+    }
+
+    // JSON as the standard has it: dump never writes these, so append refuses them.
+    void strictJson_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("reported"); // empty: accepted
+        QTest::newRow("raw control character") << QByteArray("{\"Titolo\":\"a\x01"
+                                                             "b\"}")
+                                               << QByteArray("carattere di controllo 1");
+        QTest::newRow("raw tab") << QByteArray("{\"Titolo\":\"a\tb\"}")
+                                 << QByteArray("carattere di controllo 9");
+        QTest::newRow("unknown escape")
+            << QByteArray(R"({"Titolo":"a\qb"})") << QByteArray("\\q non valida");
+        QTest::newRow("short unicode escape")
+            << QByteArray(R"({"Titolo":"a\u01"})") << QByteArray("quattro cifre");
+        QTest::newRow("escaped control character")
+            << QByteArray(R"({"Titolo":"a\u0001b"})") << QByteArray();
+        QTest::newRow("every known escape")
+            << QByteArray("{\"Titolo\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"}") << QByteArray();
+        QTest::newRow("control character outside strings")
+            << QByteArray("{\"Titolo\":\"a\",\x01\"Note\":\"b\"}") << QByteArray("riga 1");
+    }
+    void strictJson()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, reported);
+        QVERIFY(FileBytes::write(album(), {}));
+        const Outcome outcome = runTool({"append", album()}, line);
+        QCOMPARE(outcome.code, reported.isEmpty() ? 0 : 1);
+        QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
+        QCOMPARE(FileBytes::read(album()).size(), reported.isEmpty() ? TScheda::Size : 0);
+    }
+
+    void controlBytesRoundTrip()
+    {
+        QByteArray record(TScheda::Size, '\0');
+        QByteArray text = "a";
+        for (char byte = 1; byte < 0x20; ++byte)
+            text += byte;
+        text += "z";
+        record[1791] = char(text.size()); // Note
+        record.replace(1792, text.size(), text);
+        QVERIFY(FileBytes::write(album(), record));
+        const QString copy = m_folder.filePath("Copia.alb");
+        QVERIFY(FileBytes::write(copy, {}));
+        const Outcome dumped = runTool({"dump", album()});
+        QVERIFY(dumped.output.contains(R"(a\u0001\u0002)"));
+        QCOMPARE(runTool({"append", copy}, dumped.output).code, 0);
+        QCOMPARE(FileBytes::read(copy).mid(1791, 1 + text.size()),
+                 record.mid(1791, 1 + text.size()));
+    }
+
+    void outOfMemoryIsAFailureWithAMessage()
+    {
+        QVERIFY(FileBytes::write(album(), handMadeAlbum()));
+        QProcess process;
+        // An endless input of cards: they are all held until the input ends.
+        process.start("/bin/sh", {"-c", "ulimit -v 400000; yes '{}' | exec \"$0\" append \"$1\"",
+                                  PELLICORA_TOOL, album()});
+        QVERIFY(process.waitForStarted());
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            QFAIL("still reading");
+        }
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("pellicora-tool: memoria insufficiente\n"));
+        QCOMPARE(FileBytes::read(album()), handMadeAlbum());
     }
 
     void executableUsesTheStandardStreams()

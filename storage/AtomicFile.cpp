@@ -1,0 +1,159 @@
+#include "storage/AtomicFile.h"
+
+#include "storage/IoError.h"
+#include "storage/PosixIo.h"
+#include "storage/SystemError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A link is followed to the file it names, so that the link stays a link.
+QString resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// access() alone says yes to root for a read-only file, so the mode must allow writing too.
+bool writableInPlace(const QByteArray& path, const struct stat& status)
+{
+    return ::access(path.constData(), W_OK) == 0 &&
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(resolved(path))
+{
+    const QByteArray target = encoded(m_target);
+    struct stat status;
+    const bool exists = ::stat(target.constData(), &status) == 0;
+    if (!exists && errno != ENOENT)
+        fail(QStringLiteral("raggiungere"), errno);
+    if (exists && !S_ISREG(status.st_mode))
+        fail(QStringLiteral("sostituire"), S_ISDIR(status.st_mode)
+                                               ? SystemError::text(EISDIR)
+                                               : QStringLiteral("non è un file regolare"));
+    if (exists && !writableInPlace(target, status))
+        fail(QStringLiteral("sostituire"), EACCES);
+
+    // Made unreadable to others until it takes the target's permissions; a new file gets
+    // the usual ones.
+    const mode_t mode = exists ? S_IRUSR | S_IWUSR : 0666;
+    int cause = 0;
+    for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
+        m_temporary =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        m_descriptor =
+            ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        cause = m_descriptor < 0 ? errno : 0;
+        if (cause != EEXIST)
+            break;
+    }
+    if (m_descriptor < 0) {
+        m_temporary.clear();
+        if (fallback == Fallback::WriteInPlace && exists && (cause == EACCES || cause == EPERM))
+            openInPlace(cause);
+        else
+            fail(QStringLiteral("creare il file temporaneo per"), cause);
+    } else if (exists && ::fchmod(m_descriptor, status.st_mode & 07777) != 0) {
+        fail(QStringLiteral("dare i permessi a"), errno);
+    }
+}
+
+void AtomicFile::openInPlace(int cause)
+{
+    m_descriptor = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC);
+    if (m_descriptor < 0)
+        fail(QStringLiteral("creare il file temporaneo per"), cause);
+    m_inPlace = true;
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
+
+void AtomicFile::discard()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+void AtomicFile::fail(const QString& doing, const QString& cause) const
+{
+    throw IoError(QStringLiteral("impossibile %1 il file %2: %3").arg(doing, m_target, cause));
+}
+
+void AtomicFile::fail(const QString& doing, int error) const
+{
+    fail(doing, SystemError::text(error));
+}
+
+void AtomicFile::write(QByteArrayView bytes)
+{
+    if (m_descriptor < 0)
+        fail(QStringLiteral("scrivere"), EBADF);
+    if (m_inPlace && !bytes.isEmpty()) {
+        // Space taken before the first byte is overwritten: a full disk leaves it as it was.
+        const int reserved = ::posix_fallocate(m_descriptor, m_written, bytes.size());
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            discard();
+            fail(QStringLiteral("scrivere"), reserved);
+        }
+    }
+    // A content with a gap must never be committed.
+    if (const int error = PosixIo::writeAll(m_descriptor, bytes, m_written)) {
+        discard();
+        fail(QStringLiteral("scrivere"), error);
+    }
+    m_written += bytes.size();
+}
+
+void AtomicFile::commit()
+{
+    if (m_descriptor < 0)
+        fail(QStringLiteral("scrivere"), EBADF);
+    if (m_inPlace && ::ftruncate(m_descriptor, m_written) != 0)
+        fail(QStringLiteral("accorciare"), errno);
+    if (const int error = PosixIo::sync(m_descriptor))
+        fail(QStringLiteral("salvare su disco"), error);
+    const int closed = ::close(m_descriptor);
+    m_descriptor = -1;
+    if (closed != 0)
+        fail(QStringLiteral("salvare su disco"), errno);
+    if (m_inPlace)
+        return;
+    if (::rename(m_temporary.constData(), encoded(m_target).constData()) != 0)
+        fail(QStringLiteral("sostituire"), errno);
+    m_temporary.clear();
+    if (const int error = PosixIo::syncFolderOf(m_target))
+        fail(QStringLiteral("confermare su disco la cartella di"), error);
+}
+
+void AtomicFile::replace(const QString& path, QByteArrayView bytes, Fallback fallback)
+{
+    AtomicFile file(path, fallback);
+    file.write(bytes);
+    file.commit();
+}

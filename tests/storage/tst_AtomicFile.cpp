@@ -1,0 +1,224 @@
+#include "SystemCallFaults.h"
+#include "WithoutRootRights.h"
+#include "security/FileSizeLimit.h"
+#include "storage/AtomicFile.h"
+#include "storage/IoError.h"
+#include "support/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray Before = "previous content\n";
+const QByteArray After = QByteArray(300, 'n');
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    QString target() const { return m_folder->filePath("file.dat"); }
+    QStringList files() const { return QDir(m_folder->path()).entryList(QDir::Files); }
+
+private slots:
+    void init()
+    {
+        m_folder.emplace();
+        QVERIFY(m_folder->isValid());
+        SystemCallFaults::clear();
+    }
+    void cleanup() { SystemCallFaults::clear(); }
+
+    void replacesTheWholeFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file") << true;
+    }
+    void replacesTheWholeFile()
+    {
+        QFETCH(bool, exists);
+        if (exists)
+            QVERIFY(FileBytes::write(target(), Before));
+        AtomicFile file(target());
+        file.write(After.first(100));
+        QCOMPARE(FileBytes::read(target()), exists ? Before : QByteArray());
+        file.write(After.sliced(100));
+        file.commit();
+        QCOMPARE(FileBytes::read(target()), After);
+        QCOMPARE(files(), QStringList{"file.dat"});
+    }
+
+    // The temporary file reaches the disk before it takes the target's name, and the
+    // folder after, so that the new name survives a power cut too.
+    void syncsTheFileThenItsFolder()
+    {
+        QVERIFY(FileBytes::write(target(), Before));
+        AtomicFile::replace(target(), After);
+        const QStringList synced = SystemCallFaults::synced();
+        QCOMPARE(synced.size(), 2);
+        QVERIFY2(synced[0].startsWith(target() + '.'), qPrintable(synced[0]));
+        QCOMPARE(synced[1], QFileInfo(m_folder->path()).canonicalFilePath());
+    }
+
+    void failureKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("file size limit") << "limit"
+                                         << "file troppo grande";
+        QTest::newRow("disk full while writing") << "space"
+                                                 << "spazio esaurito sul disco";
+        QTest::newRow("sync fails") << "sync"
+                                    << "errore di lettura o scrittura sul dispositivo";
+    }
+    void failureKeepsThePreviousFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        QVERIFY(FileBytes::write(target(), Before));
+        if (fault == "space")
+            SystemCallFaults::failWrites(target() + '.', ENOSPC, 10);
+        if (fault == "sync")
+            SystemCallFaults::failSyncs(target() + '.', EIO);
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (fault == "limit")
+                limit.emplace(10);
+            AtomicFile::replace(target(), After);
+            QFAIL("replaced");
+        } catch (const IoError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(cause), error.what());
+        }
+        QCOMPARE(FileBytes::read(target()), Before);
+        QCOMPARE(files(), QStringList{"file.dat"});
+    }
+
+    void uncommittedFileLeavesNoTrace()
+    {
+        QVERIFY(FileBytes::write(target(), Before));
+        {
+            AtomicFile file(target());
+            file.write(After);
+        }
+        QCOMPARE(FileBytes::read(target()), Before);
+        QCOMPARE(files(), QStringList{"file.dat"});
+    }
+
+    void keepsThePermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("owner only") << 0600;
+        QTest::newRow("group reads") << 0640;
+        QTest::newRow("all write") << 0666;
+    }
+    void keepsThePermissions()
+    {
+        QFETCH(int, mode);
+        QVERIFY(FileBytes::write(target(), Before));
+        QCOMPARE(::chmod(QFile::encodeName(target()).constData(), mode_t(mode)), 0);
+        AtomicFile::replace(target(), After);
+        QCOMPARE(int(modeOf(target())), mode);
+    }
+
+    // rename() asks nothing of the file it replaces; a file its owner made read-only stays.
+    void readOnlyFileIsNotReplaced_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read-only for all") << 0444;
+        QTest::newRow("no rights at all") << 0000;
+    }
+    void readOnlyFileIsNotReplaced()
+    {
+        QFETCH(int, mode);
+        QVERIFY(FileBytes::write(target(), Before));
+        QCOMPARE(::chmod(QFile::encodeName(target()).constData(), mode_t(mode)), 0);
+        QVERIFY_THROWS_EXCEPTION(IoError, AtomicFile::replace(target(), After));
+        QCOMPARE(FileBytes::read(target()), Before);
+        QCOMPARE(int(modeOf(target())), mode);
+        QCOMPARE(files(), QStringList{"file.dat"});
+    }
+
+    void notARegularFile()
+    {
+        QVERIFY(QDir(m_folder->path()).mkdir("file.dat"));
+        QVERIFY_THROWS_EXCEPTION(IoError, AtomicFile::replace(target(), After));
+        QVERIFY(QFileInfo(target()).isDir());
+    }
+
+    void linkStaysALink()
+    {
+        const QString real = m_folder->filePath("real.dat");
+        QVERIFY(FileBytes::write(real, Before));
+        QVERIFY(QFile::link(real, target()));
+        AtomicFile::replace(target(), After);
+        QVERIFY(QFileInfo(target()).isSymLink());
+        QCOMPARE(FileBytes::read(real), After);
+    }
+
+    // A folder without write permission allows no temporary file beside the target.
+    void lockedFolder_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("limit"); // bytes the process may write into a file, 0: any
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("without fallback") << false << true << 0 << Before;
+        QTest::newRow("in place") << true << true << 0 << After;
+        QTest::newRow("in place, shorter") << true << true << 0 << After.first(5);
+        QTest::newRow("in place, past the size limit") << true << true << 100 << Before;
+        QTest::newRow("in place, no file to write") << true << false << 0 << QByteArray();
+    }
+    void lockedFolder()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, exists);
+        QFETCH(int, limit);
+        QFETCH(QByteArray, result);
+        const QByteArray written = result == Before ? After : result;
+        if (exists) {
+            QVERIFY(FileBytes::write(target(), Before));
+            QCOMPARE(::chmod(QFile::encodeName(target()).constData(), 0666), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0555), 0);
+        const bool succeeds = result != Before && exists;
+        const QString path = target();
+        const int code = withoutRootRights([&] {
+            std::optional<FileSizeLimit> sizeLimit;
+            if (limit > 0)
+                sizeLimit.emplace(limit);
+            try {
+                AtomicFile::replace(path, written,
+                                    inPlace ? AtomicFile::Fallback::WriteInPlace
+                                            : AtomicFile::Fallback::None);
+                return 0;
+            } catch (const IoError&) {
+                return 1;
+            }
+        });
+        QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0700), 0);
+        QCOMPARE(code, succeeds ? 0 : 1);
+        QCOMPARE(FileBytes::read(target()), result);
+        QCOMPARE(files(), exists ? QStringList{"file.dat"} : QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "tst_AtomicFile.moc"
