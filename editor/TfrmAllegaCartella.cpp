@@ -146,7 +146,7 @@ void TfrmAllegaCartella::btnSfogliaClick(const Slot& slot)
             // The slot keeps what it held: it must not name a document that is not there.
             m_context.dialogs.warning(
                 this, QStringLiteral("Attenzione: non è stato possibile allegare il file "
-                                     "\"%1\".\n\r\n\r%2.")
+                                     "\"%1\".\n\r\n\rMotivo: %2.")
                           .arg(attachment.name(), QString::fromUtf8(failure.what())));
             return;
         }
