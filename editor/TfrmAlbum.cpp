@@ -4,6 +4,8 @@
 #include "common/TextRules.h"
 #include "editor/PhotoCopy.h"
 #include "editor/PhotoView.h"
+#include "editor/TfrmAllegaCartella.h"
+#include "editor/TfrmCalendario.h"
 #include "editor/TfrmZoom.h"
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
@@ -307,7 +309,12 @@ void TfrmAlbum::btnZoomFotoClick()
 
 void TfrmAlbum::openFindWindow() {}
 
-void TfrmAlbum::openAttachFilesWindow() {}
+void TfrmAlbum::openAttachFilesWindow()
+{
+    TfrmAllegaCartella window(this, context(), Opener::Album, m_attachments);
+    if (const auto attachments = window.run())
+        m_attachments = *attachments;
+}
 
 void TfrmAlbum::openPrintPreview() {}
 
@@ -317,7 +324,12 @@ void TfrmAlbum::openExportWindow() {}
 
 void TfrmAlbum::openSlideshow() {}
 
-void TfrmAlbum::openDateImport() {}
+void TfrmAlbum::openDateImport()
+{
+    TfrmCalendario calendar(this, context().dialogs, Opener::DataAlbum, QDate::currentDate());
+    if (const auto date = calendar.run())
+        edit(SchedaField::Data)->setText(FormatSettings::shortDate(*date));
+}
 
 void TfrmAlbum::reportAccessError()
 {

@@ -38,14 +38,16 @@ private:
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
 
+    // The card's attachments and its date come back from these dialogs.
+    void openAttachFilesWindow();
+    void openDateImport();
+
     // Windows opened from the editor that are not part of it yet.
     void openFindWindow();
-    void openAttachFilesWindow();
     void openPrintPreview();
     void openCardPrint();
     void openExportWindow();
     void openSlideshow();
-    void openDateImport();
 
     bool txtDataKeyDown(const QKeyEvent& key);
     void subPulisciScheda();

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace PhotoStore {
 
 QString photoFolder(const QString& programFolder)
@@ -47,8 +49,12 @@ QString attachmentFolder(const QString& programFolder)
 QString attachmentPath(const QString& programFolder, const QString& fileName)
 {
     // Only the bare name counts: a name read from a damaged or foreign album must not
-    // point outside the attachment folder.
-    const QString bareName = fileName.section(QLatin1Char('/'), -1);
+    // point outside the attachment folder. Albums made on Windows separate with a backslash.
+    const qsizetype lastSeparator =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString bareName = fileName.mid(lastSeparator + 1);
+    if (bareName.isEmpty() || bareName == QLatin1String(".") || bareName == QLatin1String(".."))
+        return {};
     return attachmentFolder(programFolder) + QLatin1Char('/') + bareName;
 }
 

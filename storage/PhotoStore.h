@@ -19,6 +19,8 @@ bool writePhoto(const Photo& photo, const QString& programFolder, const QString&
                 qint64 position);
 
 QString attachmentFolder(const QString& programFolder);
+// The attachment folder followed by the bare name: whatever stands before the last slash or
+// backslash is dropped. Empty when no file name is left ("", "." or "..").
 QString attachmentPath(const QString& programFolder, const QString& fileName);
 
 } // namespace PhotoStore

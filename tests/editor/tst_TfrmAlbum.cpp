@@ -1,5 +1,6 @@
 #include "AlbumFixtures.h"
 #include "app/WindowSet.h"
+#include "common/FormatSettings.h"
 #include "editor/PhotoView.h"
 #include "editor/TfrmAlbum.h"
 #include "shell/TfrmAvvio.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -261,23 +263,111 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
-        QTest::newRow("delete empties") << int(Qt::Key_Delete) << "";
-        QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << "";
-        QTest::newRow("a letter types nothing") << int(Qt::Key_5) << "05/03/2024";
-        QTest::newRow("return stays") << int(Qt::Key_Return) << "05/03/2024";
+        QTest::addColumn<bool>("calendar"); // the key opens the date-import window
+        QTest::newRow("delete empties") << int(Qt::Key_Delete) << "" << false;
+        QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << "" << false;
+        QTest::newRow("a digit opens the calendar") << int(Qt::Key_5) << "05/03/2024" << true;
+        QTest::newRow("return opens the calendar") << int(Qt::Key_Return) << "05/03/2024" << true;
+        QTest::newRow("a lone modifier does not") << int(Qt::Key_Shift) << "05/03/2024" << false;
     }
     void dateFieldKeys()
     {
         QFETCH(int, key);
         QFETCH(QString, after);
+        QFETCH(bool, calendar);
         QLineEdit* date = e->edit("txtData");
         QVERIFY(date->isReadOnly());
         QCOMPARE(date->alignment(), Qt::AlignCenter);
         date->setText(QStringLiteral("05/03/2024"));
         date->setFocus();
+        if (calendar) // "Annulla" leaves the field as it was
+            e->env.dialogs.onModal(
+                [](QDialog& window) { control<QAbstractButton>(window, "btnAnnulla")->click(); });
         QTest::keyClick(date, Qt::Key(key));
+        QCOMPARE(e->env.dialogs.messages(Kind::Modal),
+                 calendar ? QStringList{"TfrmCalendario"} : QStringList());
         QCOMPARE(date->text(), after);
         QCOMPARE(QApplication::focusWidget(), date);
+    }
+
+    void dateComesFromTheCalendarAndIsSaved_data()
+    {
+        QTest::addColumn<QDate>("chosen"); // invalid: the calendar is left on today
+        QTest::addColumn<QString>("written");
+        QTest::newRow("today") << QDate() << FormatSettings::shortDate(QDate::currentDate());
+        QTest::newRow("5 March 2021") << QDate(2021, 3, 5) << "05/03/2021";
+    }
+    void dateComesFromTheCalendarAndIsSaved()
+    {
+        QFETCH(QDate, chosen);
+        QFETCH(QString, written);
+        e->edit("txtTitolo")->setText(QStringLiteral("Carnevale"));
+        e->edit("txtLocation")->setText(QStringLiteral("Venezia"));
+        e->env.dialogs.onModal([&](QDialog& window) {
+            auto* calendar = control<QCalendarWidget>(window, "calAppuntamenti");
+            QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+            // Centred over the editor.
+            QCOMPARE(QRect(window.pos(), window.size()).center(), e->window.geometry().center());
+            if (chosen.isValid())
+                calendar->setSelectedDate(chosen);
+            control<QAbstractButton>(window, "btnImportaData")->click();
+        });
+        QLineEdit* date = e->edit("txtData");
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_A);
+        QCOMPARE(date->text(), written);
+
+        e->click("cmdSalva");
+        QCOMPARE(e->storedCard(1).text(SchedaField::Data), written);
+    }
+
+    // What the attach-files window hands back is what Save stores; its Annulla changes nothing.
+    void attachmentsComeFromTheAttachWindowAndAreSaved()
+    {
+        TScheda stored = card(1);
+        stored.setText(SchedaField::File02, QStringLiteral("preventivo.pdf"));
+        stored.setText(SchedaField::Desc02, QStringLiteral("Preventivo"));
+        stored.setText(SchedaField::Desc03, QStringLiteral("Nota senza file"));
+        QVERIFY(FileBytes::write(e->albumPath(), stored.bytes()));
+        e->showCard(QStringLiteral("1"));
+
+        e->env.dialogs.onModal([](QDialog& window) {
+            control<QLineEdit>(window, "txtDesc01")->setText(QStringLiteral("da non tenere"));
+            control<QAbstractButton>(window, "btnAnnulla")->click();
+        });
+        e->click("cmdFile");
+
+        const QString chosen = e->env.folder.filePath(QStringLiteral("Contratto firmato.pdf"));
+        QVERIFY(FileBytes::write(chosen, "%PDF contratto"));
+        e->env.dialogs.onModal([&](QDialog& window) {
+            QCOMPARE(window.windowTitle(), QStringLiteral(" Allega file"));
+            QCOMPARE(control<QLineEdit>(window, "txtFile02")->text(),
+                     QStringLiteral("preventivo.pdf"));
+            QCOMPARE(control<QLineEdit>(window, "txtDesc01")->text(), QString());
+            QVERIFY(!control<QAbstractButton>(window, "btnApri01")->isEnabled());
+            QVERIFY(control<QAbstractButton>(window, "btnApri02")->isEnabled());
+            QVERIFY(!control<QAbstractButton>(window, "btnApri03")->isEnabled());
+            e->env.dialogs.answerFile(chosen);
+            control<QAbstractButton>(window, "btnSfoglia01")->click();
+            control<QLineEdit>(window, "txtDesc01")->setText(QStringLiteral("Contratto"));
+            control<QAbstractButton>(window, "imgCancella02")->click();
+            control<QAbstractButton>(window, "btnApplica")->click();
+        });
+        e->click("cmdFile");
+        // Nothing reaches the album before Save.
+        QCOMPARE(e->storedCard(1).text(SchedaField::File02), QStringLiteral("preventivo.pdf"));
+
+        e->click("cmdSalva");
+        const TScheda saved = e->storedCard(1);
+        QCOMPARE(saved.text(SchedaField::File01), QStringLiteral("Contratto firmato.pdf"));
+        QCOMPARE(saved.text(SchedaField::Desc01), QStringLiteral("Contratto"));
+        QCOMPARE(saved.text(SchedaField::File02), QString());
+        QCOMPARE(saved.text(SchedaField::Desc02), QStringLiteral("Preventivo"));
+        QCOMPARE(saved.text(SchedaField::File03), QString());
+        QCOMPARE(saved.text(SchedaField::Desc03), QStringLiteral("Nota senza file"));
+        QCOMPARE(FileBytes::read(
+                     e->env.path(QStringLiteral("Documenti_Allegati/Contratto firmato.pdf"))),
+                 QByteArray("%PDF contratto"));
     }
 
     void statusLine_data()

@@ -49,6 +49,21 @@ private slots:
                                    << "Contratto 2024.pdf";
         QTest::newRow("path keeps only its name") << "../../etc/passwd"
                                                   << "passwd";
+        QTest::newRow("windows path keeps only its name") << "..\\..\\unins000.dll"
+                                                          << "unins000.dll";
+        QTest::newRow("mixed separators") << "a\\b/c\\d.pdf"
+                                          << "d.pdf";
+        // No file name left: nothing in or above the folder is named.
+        QTest::newRow("parent") << "a/.."
+                                << "";
+        QTest::newRow("windows parent") << "..\\.."
+                                        << "";
+        QTest::newRow("folder itself") << "."
+                                       << "";
+        QTest::newRow("ends with a separator") << "docs/"
+                                               << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void attachmentPaths()
     {
@@ -56,7 +71,7 @@ private slots:
         QFETCH(QString, inFolder);
         QCOMPARE(PhotoStore::attachmentFolder(m_program), m_program + "Documenti_Allegati");
         QCOMPARE(PhotoStore::attachmentPath(m_program, fileName),
-                 m_program + "Documenti_Allegati/" + inFolder);
+                 inFolder.isEmpty() ? QString() : m_program + "Documenti_Allegati/" + inFolder);
     }
 
     void readingCreatesTheFolderEvenWithoutAPhoto()

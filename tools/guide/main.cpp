@@ -2,6 +2,8 @@
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
 #include "editor/TfrmAlbum.h"
+#include "editor/TfrmAllegaCartella.h"
+#include "editor/TfrmCalendario.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
 #include "security/TfrmCambiaPassword.h"
@@ -103,6 +105,32 @@ int main(int argc, char* argv[])
          persistent(album,
                     QStringLiteral("La finestra Gestione album fotografico, pronta per una nuova "
                                    "scheda."))});
+
+    TfrmAllegaCartella attach(
+        nullptr, context, Opener::Album,
+        {{{QStringLiteral("Contratto di servizio.pdf"),
+           QStringLiteral("Contratto firmato con lo studio")},
+          {QStringLiteral("Liberatoria.pdf"), QStringLiteral("Liberatoria della modella")},
+          {}}});
+    TfrmCalendario calendar(nullptr, services, Opener::DataAlbum, QDate(2024, 7, 14));
+    book.addChapter(
+        QStringLiteral("Allegati e data della foto"),
+        {QStringLiteral("Nella finestra Gestione album fotografico l'icona con la graffetta apre "
+                        "la finestra Allega file, in cui si possono allegare alla scheda fino a "
+                        "tre documenti, ciascuno con la sua descrizione. Il pulsante Sfoglia... "
+                        "copia il file scelto nella cartella Documenti_Allegati del programma; se "
+                        "lì c'è già un file con lo stesso nome, il programma chiede se "
+                        "sostituirlo. Il pulsante Apri apre il documento con il programma "
+                        "associato; la gomma toglie il file dalla scheda e lascia la descrizione. "
+                        "Applica e chiudi riporta gli allegati nella scheda, che si salva poi con "
+                        "il pulsante Salva; Annulla chiude la finestra senza cambiare la scheda."),
+         QStringLiteral("La data dello scatto non si digita: si fa clic sul campo Data scatto e "
+                        "si preme un tasto qualsiasi. Si apre la finestra Importazione data, con "
+                        "il calendario sul giorno corrente: si sceglie il giorno e si preme "
+                        "Importa, e la data compare nel campo nella forma gg/mm/aaaa. Annulla "
+                        "lascia il campo com'era; i tasti Canc e Backspace lo svuotano.")},
+        {dialog(attach, QStringLiteral("La finestra Allega file.")),
+         dialog(calendar, QStringLiteral("La finestra Importazione data."))});
 
     TfrmGuida exportHelp(nullptr, context);
     exportHelp.setTopic(HelpTexts::title(HelpTopic::Esportazione),

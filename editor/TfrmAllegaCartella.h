@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/CardForm.h"
+#include "kit/Opener.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+struct AppContext;
+class QLineEdit;
+class QPushButton;
+
+// The three documents attached to the card on screen: each is copied into the attachment
+// folder when chosen, and can be opened from there.
+class TfrmAllegaCartella : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmAllegaCartella(QWidget* owner, AppContext& context, Opener opener,
+                       const CardForm::Attachments& attachments);
+
+    // Shows the window modally. The slots, trimmed, when "Applica e chiudi" closed it for the
+    // card editor; nothing when it was cancelled.
+    std::optional<CardForm::Attachments> run();
+
+private:
+    struct Slot
+    {
+        QLineEdit* txtFile = nullptr;
+        QLineEdit* txtDesc = nullptr;
+        QPushButton* btnApri = nullptr;
+    };
+    Slot buildSlot(QWidget* panel, int number);
+
+    void btnSfogliaClick(const Slot& slot);
+    void btnApriClick(const Slot& slot);
+    void btnApplicaClick();
+
+    AppContext& m_context;
+    Opener m_opener;
+    std::array<Slot, 3> m_slots;
+    std::optional<CardForm::Attachments> m_result;
+};
