@@ -1,7 +1,7 @@
 #include "editor/AttachmentCopy.h"
 
 #include "common/TextRules.h"
-#include "outputs/ExportFile.h"
+#include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
 
@@ -39,7 +39,7 @@ void AttachmentCopy::copy() const
     if (!source.open(QIODevice::ReadOnly))
         throw IoError(QStringLiteral("impossibile leggere il file: %1").arg(source.errorString()));
     // The copy goes to a temporary file beside the target and takes its name when complete.
-    ExportFile target(m_target);
+    AtomicFile target(m_target);
     for (;;) {
         const QByteArray chunk = source.read(chunkSize);
         if (chunk.isEmpty()) {

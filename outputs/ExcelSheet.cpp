@@ -1,7 +1,7 @@
 #include "outputs/ExcelSheet.h"
 
 #include "common/TextRules.h"
-#include "outputs/ExportFile.h"
+#include "storage/AtomicFile.h"
 #include "outputs/ExportTable.h"
 #include "storage/CodePage.h"
 
@@ -120,7 +120,7 @@ QByteArray typedCell(QStringView text)
 
 void save(const ExportTable& table, const QString& path)
 {
-    ExportFile file(path);
+    AtomicFile file(path);
     for (const char* fragment : Head)
         file.write(fragment);
     for (int column = colTitolo; column < ExportColumns::Count; ++column) {
