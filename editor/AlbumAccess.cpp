@@ -49,17 +49,19 @@ MoveStep move(const QString& albumPath, Move command, Position position, TScheda
     return step;
 }
 
-SaveStep save(const QString& albumPath, Position position, const TScheda& record)
+SaveStep save(const QString& albumPath, Position position, const TScheda& shown,
+              const TScheda& record, const std::function<void(qint64 position)>& written)
 {
     AlbumFile album(albumPath);
-    if (!position) {
-        const qint64 appended = album.append(record);
-        album.close();
-        return {SaveStep::Outcome::Appended, appended};
-    }
-    album.overwrite(*position, record);
-    album.close();
-    return {SaveStep::Outcome::Overwritten, *position};
+    const AlbumFile::Lock lock = album.lockExclusive();
+    SaveStep step{SaveStep::Outcome::Overwritten, position.value_or(0)};
+    if (!position)
+        step = {SaveStep::Outcome::Appended, album.append(record)};
+    else if (album.overwriteIfUnchanged(*position, shown, record) ==
+             AlbumFile::OverwriteOutcome::Changed)
+        return {SaveStep::Outcome::Changed, *position};
+    written(step.position);
+    return step;
 }
 
 } // namespace AlbumAccess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TScheda;
@@ -49,12 +50,16 @@ struct SaveStep
     {
         Appended,    // a new card, now at position
         Overwritten, // the stored card at position
+        Changed,     // another program saved the stored card since it was shown: not written
     };
     Outcome outcome;
     qint64 position = 0;
 };
 
-// Writes the record: appended for a card without a position, else over the stored card.
-SaveStep save(const QString& albumPath, Position position, const TScheda& record);
+// Writes the record: appended for a card without a position, else over the stored card,
+// as long as that still holds the bytes shown. Then, with the album still locked so that
+// the card and what goes with it come from one save, runs written with its position.
+SaveStep save(const QString& albumPath, Position position, const TScheda& shown,
+              const TScheda& record, const std::function<void(qint64 position)>& written);
 
 } // namespace AlbumAccess

@@ -25,6 +25,10 @@ const char* const accessError =
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.";
 const char* const emptyAlbum = "L'archivio non contiene nessuna scheda.";
+const char* const changedElsewhere =
+    "Attenzione: dopo la sua visualizzazione la scheda è stata modificata da un altro "
+    "programma, quindi le modifiche non sono state salvate.\n\r\n\rPer vedere la scheda "
+    "aggiornata utilizzare i pulsanti di scorrimento delle schede.";
 } // namespace
 
 TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
@@ -194,14 +198,21 @@ void TfrmAlbum::cmdSalvaClick()
     CardForm::fill(m_scheda, texts);
     AlbumAccess::SaveStep step;
     try {
-        step = AlbumAccess::save(m_albumPath, m_position, m_scheda);
+        step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda,
+                                 [this](qint64 position) {
+                                     // The photo takes its name from the position.
+                                     setPosition(position);
+                                     subSalvaFoto();
+                                 });
     } catch (const IoError&) {
         reportAccessError();
         return;
     }
-    // The photo takes its name from the position, so the position is set first.
-    setPosition(step.position);
-    subSalvaFoto();
+    if (step.outcome == AlbumAccess::SaveStep::Outcome::Changed) {
+        context().dialogs.warning(this, QString::fromUtf8(changedElsewhere));
+        return;
+    }
+    m_storedRecord = m_scheda;
     context().dialogs.information(
         this, step.outcome == AlbumAccess::SaveStep::Outcome::Appended
                   ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
@@ -241,6 +252,7 @@ void TfrmAlbum::subMostraScheda(qint64 position)
         m_ui.edits[i]->setCursorPosition(0); // a long text shows its beginning
     }
     m_attachments = CardForm::attachments(texts);
+    m_storedRecord = m_scheda;
     setPosition(position);
     subApriFoto();
 }

@@ -72,4 +72,7 @@ private:
     // for it, and saving the card leaves the file alone.
     bool m_keepStoredPhoto = false;
     TScheda m_scheda; // the card buffer: reads and saves go through it, it is never cleared
+    // The stored card on screen as the album held it when read or saved: a save over it
+    // checks that nobody changed it meanwhile.
+    TScheda m_storedRecord;
 };

@@ -135,9 +135,20 @@ private slots:
         TScheda record;
         record.setText(SchedaField::Titolo, QStringLiteral("Nuova"));
 
-        const AlbumAccess::SaveStep step = AlbumAccess::save(path, positionOf(position), record);
+        // What the editor read when it showed the card, as another program would see it.
+        const TScheda shown = position > 0 ? card(int(position)) : TScheda();
+        qint64 writtenAt = 0;
+        const AlbumAccess::SaveStep step =
+            AlbumAccess::save(path, positionOf(position), shown, record, [&](qint64 at) {
+                writtenAt = at;
+                // The album stays locked meanwhile: another program cannot write to it.
+                AlbumFile other(path);
+                other.setLockWait(std::chrono::milliseconds(0));
+                QVERIFY_THROWS_EXCEPTION(IoError, other.append(record));
+            });
         QCOMPARE(step.outcome, outcome);
         QCOMPARE(step.position, savedAt);
+        QCOMPARE(writtenAt, savedAt);
 
         QByteArray expected = before;
         expected.replace((savedAt - 1) * TScheda::Size, TScheda::Size, record.bytes());
@@ -153,9 +164,29 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
         QVERIFY(FileBytes::write(path, albumOf(3)));
         TScheda buffer;
-        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer));
+        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer, buffer, [](qint64) {
+                                     QFAIL("nothing was written");
+                                 }));
         QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::move(path, Move::Previous, 9, buffer));
         QCOMPARE(FileBytes::read(path), albumOf(3));
+    }
+
+    // Another program saved card 2 after the editor showed it: its save is not lost.
+    void cardChangedSinceShownIsNotOverwritten()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
+        TScheda theirs = card(2);
+        theirs.setText(SchedaField::Note, QStringLiteral("salvata da un altro"));
+        const QByteArray stored = card(1).bytes() + theirs.bytes();
+        QVERIFY(FileBytes::write(path, stored));
+        TScheda mine = card(2);
+        mine.setText(SchedaField::Titolo, QStringLiteral("mia"));
+
+        const AlbumAccess::SaveStep step =
+            AlbumAccess::save(path, 2, card(2), mine, [](qint64) { QFAIL("nothing was written"); });
+        QCOMPARE(step.outcome, SaveOutcome::Changed);
+        QCOMPARE(FileBytes::read(path), stored);
     }
 
     void missingFields_data()

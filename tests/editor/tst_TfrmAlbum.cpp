@@ -652,6 +652,32 @@ private slots:
         QCOMPARE(e->storedCard(3).text(SchedaField::Location), QStringLiteral("Luogo 3"));
     }
 
+    // Two editors on one card: the later save says so instead of undoing the other's.
+    void saveOverACardChangedElsewhereWarnsAndKeepsIt()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
+        e->showCard(QStringLiteral("2"));
+        TScheda theirs = card(2);
+        theirs.setText(SchedaField::Note, QStringLiteral("dall'altro editor"));
+        const QByteArray stored = card(1).bytes() + theirs.bytes() + card(3).bytes();
+        QVERIFY(FileBytes::write(e->albumPath(), stored));
+        e->edit("txtTitolo")->setText(QStringLiteral("mia"));
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Warning),
+                 QStringList{QStringLiteral(
+                     "Attenzione: dopo la sua visualizzazione la scheda è stata modificata da "
+                     "un altro programma, quindi le modifiche non sono state salvate.\n\r\n\r"
+                     "Per vedere la scheda aggiornata utilizzare i pulsanti di scorrimento delle "
+                     "schede.")});
+        QCOMPARE(FileBytes::read(e->albumPath()), stored);
+        QVERIFY(!QFile::exists(e->photoPath(2)));
+        QCOMPARE(e->position(), QStringLiteral("2"));
+        // Shown again, the card saves as usual.
+        e->showCard(QStringLiteral("2"));
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
+    }
+
     void cardBufferKeepsEarlierBytesAfterAShorterText()
     {
         QVERIFY(FileBytes::write(e->albumPath(), card(1).bytes()));
