@@ -42,12 +42,12 @@ private:
     void btnCaricaFotoClick();
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
+    void openPrintPreview();
+    void openCardPrint();
 
     // Windows opened from the editor that are not part of it yet.
     void openFindWindow();
     void openAttachFilesWindow();
-    void openPrintPreview();
-    void openCardPrint();
     void openExportWindow();
     void openSlideshow();
     void openDateImport();
