@@ -38,6 +38,7 @@ public:
     };
 
 protected:
+    // Centred on owner, the card editor; the card as it shows it.
     CardOutputDialog(QWidget* owner, AppContext& context, const Look& look,
                      const QString& albumName, const CardTexts& texts, const Photo& photo);
 

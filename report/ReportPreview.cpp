@@ -58,12 +58,21 @@ ReportPreview::ReportPreview(QWidget* owner, AppContext& context, const Report& 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(toolBar());
+    layout->addWidget(desk(), 1);
 
+    connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ReportPreview::showPageNumber);
+    showPageNumber();
+}
+
+QToolBar* ReportPreview::toolBar()
+{
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("barAnteprima"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setIconSize({24, 24});
-    layout->addWidget(bar);
 
     connect(toolAction(bar, "actStampa", QStringLiteral("Stampa"), QKeySequence::Print),
             &QAction::triggered, this, &ReportPreview::print);
@@ -100,25 +109,24 @@ ReportPreview::ReportPreview(QWidget* owner, AppContext& context, const Report& 
     m_pageNumber->setObjectName(QStringLiteral("lblPagina"));
     m_pageNumber->setContentsMargins(8, 0, 12, 0);
     bar->addWidget(m_pageNumber);
+    return bar;
+}
 
+QScrollArea* ReportPreview::desk()
+{
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrPagine"));
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    QPalette desk = m_scroll->palette();
-    desk.setColor(QPalette::Dark, QColor(0x6E, 0x7B, 0x88));
-    m_scroll->setPalette(desk);
+    QPalette grey = m_scroll->palette();
+    grey.setColor(QPalette::Dark, QColor(0x6E, 0x7B, 0x88));
+    m_scroll->setPalette(grey);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_pages = new PreviewPages(m_report.preparedPages());
     m_pages->setObjectName(QStringLiteral("pagPagine"));
     m_scroll->setWidget(m_pages);
-    layout->addWidget(m_scroll, 1);
-
     m_scroll->viewport()->installEventFilter(this);
-    connect(m_zoom, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &ReportPreview::showPageNumber);
-    showPageNumber();
+    return m_scroll;
 }
 
 bool ReportPreview::eventFilter(QObject* watched, QEvent* event)

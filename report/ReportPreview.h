@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class QToolBar;
 struct AppContext;
 
 // The prepared pages of a report on screen, at 100 % to begin with, with a toolbar to
@@ -26,6 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QToolBar* toolBar();
+    QScrollArea* desk(); // the pages on grey, scrolling
     void print();
     void zoomStep(int direction);
     void applyZoom();

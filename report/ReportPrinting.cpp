@@ -5,6 +5,7 @@
 #include "report/Report.h"
 #include "report/ReportPainter.h"
 
+#include <QPageRanges>
 #include <QPrinter>
 
 namespace {
@@ -13,9 +14,13 @@ QList<PreparedPage> chosenPages(const QPrinter& printer, const QList<PreparedPag
 {
     if (printer.printRange() != QPrinter::PageRange)
         return pages;
-    const qsizetype first = qMax(printer.fromPage(), 1);
-    const qsizetype last = qMin(qsizetype(printer.toPage()), pages.size());
-    return pages.mid(first - 1, qMax(qsizetype(0), last - first + 1));
+    const QPageRanges ranges = printer.pageRanges();
+    QList<PreparedPage> chosen;
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (ranges.contains(int(index) + 1))
+            chosen.append(pages[index]);
+    }
+    return chosen;
 }
 
 QString destination(const QPrinter& printer)

@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QTest>
 
@@ -87,28 +88,31 @@ private slots:
 
     void printsTheChosenPages_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("ranges"); // as the user types them; empty for all
+        QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("all") << 0 << 0 << QStringList{"Riga 001", "Riga 150"} << QStringList{};
+        QTest::newRow("all") << "" << 3 << QStringList{"Riga 001", "Riga 150"} << QStringList{};
         QTest::newRow("the last two")
-            << 2 << 3 << QStringList{"Riga 150"} << QStringList{"Riga 001"};
-        QTest::newRow("the first") << 1 << 1 << QStringList{"Riga 001"} << QStringList{"Riga 150"};
+            << "2-3" << 2 << QStringList{"Riga 150"} << QStringList{"Riga 001"};
+        QTest::newRow("the first")
+            << "1" << 1 << QStringList{"Riga 001"} << QStringList{"Riga 150"};
+        QTest::newRow("first and last")
+            << "1,3" << 2 << QStringList{"Riga 001", "Riga 150"} << QStringList{"Riga 070"};
         QTest::newRow("past the end")
-            << 2 << 9 << QStringList{"Riga 150"} << QStringList{"Riga 001"};
+            << "2-9" << 2 << QStringList{"Riga 150"} << QStringList{"Riga 001"};
     }
     void printsTheChosenPages()
     {
-        QFETCH(int, from);
-        QFETCH(int, to);
+        QFETCH(QString, ranges);
+        QFETCH(int, pages);
         QFETCH(QStringList, printed);
         QFETCH(QStringList, left);
         env->dialogs.onPrinter([&](QPrinter& printer) {
             printer.setOutputFileName(pdf());
-            if (from > 0) {
+            if (!ranges.isEmpty()) {
                 printer.setPrintRange(QPrinter::PageRange);
-                printer.setFromTo(from, to);
+                printer.setPageRanges(QPageRanges::fromString(ranges));
             }
             return true;
         });
@@ -116,7 +120,6 @@ private slots:
         if (!PdfTools::installed("pdftotext"))
             QSKIP("pdftotext is not installed");
         const QString text = PdfTools::text(pdf());
-        const int pages = from > 0 ? qMin(to, 3) - from + 1 : 3;
         QCOMPARE(text.count('\f'), pages);
         for (const QString& line : printed)
             QVERIFY2(text.contains(line), qPrintable(line));
@@ -129,7 +132,7 @@ private slots:
         env->dialogs.onPrinter([&](QPrinter& printer) {
             printer.setOutputFileName(pdf());
             printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(4, 5);
+            printer.setPageRanges(QPageRanges::fromString("4-5"));
             return true;
         });
         QVERIFY(!print(summaryOf(150)));
