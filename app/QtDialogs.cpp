@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -83,6 +85,18 @@ QString QtDialogs::openFileName(QWidget* owner, const FileDialogRequest& request
 QString QtDialogs::saveFileName(QWidget* owner, const FileDialogRequest& request)
 {
     return runFileDialog(owner, request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogs::choosePrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    // Without a printer the user still gets the pages, as a PDF file.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    // A range of pages stays within the document's.
+    if (printer.toPage() > 0)
+        dialog.setMinMax(1, printer.toPage());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::runModal(QDialog& dialog)

@@ -13,5 +13,6 @@ public:
     void plain(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* owner, const FileDialogRequest& request) override;
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
     void runModal(QDialog& dialog) override;
 };

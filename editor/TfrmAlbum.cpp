@@ -10,6 +10,8 @@
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
+#include "outputs/TfrmAnteprimaAlbum.h"
+#include "outputs/TfrmStampaAlbum.h"
 #include "shell/HelpWindow.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
@@ -328,9 +330,17 @@ void TfrmAlbum::openAttachFilesWindow()
         m_attachments = *attachments;
 }
 
-void TfrmAlbum::openPrintPreview() {}
+void TfrmAlbum::openPrintPreview()
+{
+    TfrmAnteprimaAlbum preview(this, context(), m_albumName, screenTexts(), m_ui.imgFoto->photo());
+    context().dialogs.runModal(preview);
+}
 
-void TfrmAlbum::openCardPrint() {}
+void TfrmAlbum::openCardPrint()
+{
+    TfrmStampaAlbum print(this, context(), m_albumName, screenTexts(), m_ui.imgFoto->photo());
+    context().dialogs.runModal(print);
+}
 
 void TfrmAlbum::openExportWindow() {}
 

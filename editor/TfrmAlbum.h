@@ -37,6 +37,8 @@ private:
     void btnCaricaFotoClick();
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
+    void openPrintPreview();
+    void openCardPrint();
 
     // The card's attachments and its date come back from these dialogs.
     void openAttachFilesWindow();
@@ -44,8 +46,6 @@ private:
 
     // Windows opened from the editor that are not part of it yet.
     void openFindWindow();
-    void openPrintPreview();
-    void openCardPrint();
     void openExportWindow();
     void openSlideshow();
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 // What a file dialog asks for. Filters are Qt filter strings ("Immagine JPEG (*.jpg *.jpeg)").
@@ -34,6 +35,10 @@ public:
     // The chosen path, or an empty string when the user cancels.
     virtual QString openFileName(QWidget* owner, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+
+    // The printer dialog over printer, which comes preset with the default printer and the
+    // document's paper; printing to a PDF file is offered too. False when the user cancels.
+    virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
 
     // Shows a dialog window modally and returns when it has closed.
     virtual void runModal(QDialog& dialog) = 0;

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QTest>
 
 QStringList ScriptedDialogs::messages(Kind kind) const
@@ -14,7 +15,8 @@ QStringList ScriptedDialogs::messages(Kind kind) const
 
 bool ScriptedDialogs::scriptDone() const
 {
-    return m_confirmAnswers.isEmpty() && m_fileAnswers.isEmpty() && m_modalScripts.isEmpty();
+    return m_confirmAnswers.isEmpty() && m_fileAnswers.isEmpty() && m_modalScripts.isEmpty() &&
+           m_printerScripts.isEmpty();
 }
 
 void ScriptedDialogs::message(Kind kind, const QString& text)
@@ -72,6 +74,27 @@ QString ScriptedDialogs::openFileName(QWidget*, const FileDialogRequest& request
 QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogRequest& request)
 {
     return fileAnswer(Kind::SaveFile, request);
+}
+
+void ScriptedDialogs::answerPrinter(const QString& pdfPath)
+{
+    onPrinter([pdfPath](QPrinter& printer) {
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    });
+}
+
+bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer)
+{
+    m_calls.append({Kind::Printer, printer.docName(), {}});
+    if (m_printerScripts.isEmpty()) {
+        QTest::qFail("unexpected printer dialog", __FILE__, __LINE__);
+        return false;
+    }
+    return m_printerScripts.dequeue()(printer);
 }
 
 void ScriptedDialogs::runModal(QDialog& dialog)

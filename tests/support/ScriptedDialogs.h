@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDialog;
+class QPrinter;
 
 // Dialogs for tests: every call is recorded; answers come from a script. A question, a file
 // dialog or a modal window the script did not expect fails the test instead of blocking it.
@@ -22,21 +23,29 @@ public:
         Plain,
         OpenFile,
         SaveFile,
+        Printer,
         Modal
     };
 
     struct Call
     {
         Kind kind;
-        QString text; // message text, or the file dialog's title, or the dialog's objectName
+        // Message text, the file dialog's title, the printer's document name or the dialog's
+        // objectName.
+        QString text;
         FileDialogRequest request;
     };
 
     using ModalScript = std::function<void(QDialog&)>;
+    // Chooses on the printer as the user would; false cancels.
+    using PrinterScript = std::function<bool(QPrinter&)>;
 
     void answerConfirm(bool yes) { m_confirmAnswers.enqueue(yes); }
     void answerFile(const QString& path) { m_fileAnswers.enqueue(path); } // empty = cancel
     void onModal(ModalScript script) { m_modalScripts.enqueue(std::move(script)); }
+    void onPrinter(PrinterScript script) { m_printerScripts.enqueue(std::move(script)); }
+    // The printer dialog answered with printing to the PDF file at path; empty cancels.
+    void answerPrinter(const QString& pdfPath);
     // Called with the message text whenever a message box is shown, while it is "open".
     void onMessage(std::function<void(const Call&)> watcher)
     {
@@ -57,6 +66,7 @@ public:
     void plain(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* owner, const FileDialogRequest& request) override;
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
     void runModal(QDialog& dialog) override;
 
 private:
@@ -67,5 +77,6 @@ private:
     QQueue<bool> m_confirmAnswers;
     QQueue<QString> m_fileAnswers;
     QQueue<ModalScript> m_modalScripts;
+    QQueue<PrinterScript> m_printerScripts;
     std::function<void(const Call&)> m_messageWatcher;
 };

@@ -1,5 +1,6 @@
 #include "editor/CardForm.h"
 #include "support/FileBytes.h"
+#include "support/PdfTools.h"
 #include "tools/AlbumTool.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,31 +42,6 @@ QByteArray cardBytes(const QString& title, const QString& date)
     TScheda record;
     CardForm::fill(record, texts);
     return record.bytes();
-}
-
-// What a poppler tool prints about a PDF; empty when the tool is not installed.
-QString popplerReport(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The pixel sizes of the pictures a PDF holds, as "width x height".
-QStringList pictureSizes(const QString& pdf)
-{
-    QStringList sizes;
-    const QStringList rows = popplerReport("pdfimages", {"-list", pdf}).split('\n').mid(2);
-    for (const QString& row : rows) {
-        const QStringList columns = row.simplified().split(' ');
-        if (columns.size() > 4 && columns[2] == "image")
-            sizes << columns[3] + " x " + columns[4];
-    }
-    return sizes;
 }
 
 } // namespace
@@ -110,14 +85,14 @@ private slots:
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         QCOMPARE(folderContents(), QStringList({"Album_Fotografico", "Vacanze.alb", "scheda.pdf"}));
 
-        const QString text = popplerReport("pdftotext", {output(), "-"});
+        const QString text = PdfTools::text(output());
         if (text.isEmpty())
             QSKIP("pdftotext is not installed");
         for (const char* printed : {"Vacanze", "Data scatto: 12/08/2021", "Tramonto [DATE]",
                                     "Lago di Como", "Rivista [n. 3]", "GENERE FOTOGRAFICO"})
             QVERIFY2(text.contains(printed), printed);
         // The photo goes in with its own pixels, not a screen-sized copy.
-        QCOMPARE(pictureSizes(output()), QStringList{"300 x 200"});
+        QCOMPARE(PdfTools::pictureSizes(output()), QStringList{"300 x 200"});
     }
 
     // The card has no photo: the editor's placeholder picture stands in, and reading does
@@ -127,9 +102,9 @@ private slots:
         const Outcome outcome = runTool({"sheet", path("Vacanze.alb"), "1", output()});
         QCOMPARE(outcome.code, 0);
         QCOMPARE(folderContents(), QStringList({"Vacanze.alb", "scheda.pdf"}));
-        if (QStandardPaths::findExecutable("pdfimages").isEmpty())
+        if (!PdfTools::installed("pdfimages"))
             QSKIP("pdfimages is not installed");
-        QCOMPARE(pictureSizes(output()), QStringList{"614 x 410"});
+        QCOMPARE(PdfTools::pictureSizes(output()), QStringList{"614 x 410"});
     }
 
     void refusesWithoutLeavingAFile_data()

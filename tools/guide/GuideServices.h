@@ -16,6 +16,7 @@ public:
     void plain(QWidget*, const QString&) override {}
     QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
     QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void runModal(QDialog&) override {}
 
     void open(const QString&) override {}
