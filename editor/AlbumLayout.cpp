@@ -1,10 +1,10 @@
 #include "editor/AlbumLayout.h"
 
 #include "editor/CardForm.h"
-#include "editor/PhotoView.h"
 #include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
+#include "kit/PhotoView.h"
 
 #include <QImage>
 #include <QLabel>

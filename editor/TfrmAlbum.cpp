@@ -3,14 +3,18 @@
 #include "common/FormatSettings.h"
 #include "common/TextRules.h"
 #include "editor/PhotoCopy.h"
-#include "editor/PhotoView.h"
 #include "editor/TfrmAllegaCartella.h"
 #include "editor/TfrmCalendario.h"
 #include "editor/TfrmZoom.h"
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
+#include "kit/InfoBar.h"
+#include "kit/PhotoView.h"
+#include "outputs/QtSlideTimer.h"
 #include "outputs/TfrmAnteprimaAlbum.h"
+#include "outputs/TfrmExpAlbum.h"
+#include "outputs/TfrmSlideshow_Album.h"
 #include "outputs/TfrmStampaAlbum.h"
 #include "shell/HelpWindow.h"
 #include "storage/IoError.h"
@@ -41,13 +45,9 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     m_ui = AlbumLayout::build(*this);
     m_ui.panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
-    for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it) {
-        it.key()->installEventFilter(this);
-        // A background piece gets no Enter when the pointer comes back to it from a control
-        // lying on it, so it reacts to every movement over it.
-        if (it->isEmpty())
-            it.key()->setMouseTracking(true);
-    }
+    auto* info = new InfoBar(*m_ui.panInfo);
+    for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it)
+        info->describe(*it.key(), *it);
 
     const auto& edits = CardForm::edits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -115,13 +115,8 @@ void TfrmAlbum::showEvent(QShowEvent* event)
 
 bool TfrmAlbum::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        const auto text = m_ui.statusTexts.constFind(static_cast<QWidget*>(watched));
-        if (text != m_ui.statusTexts.cend())
-            m_ui.panInfo->setText(*text);
-    } else if (event->type() == QEvent::KeyPress && watched == edit(SchedaField::Data)) {
+    if (event->type() == QEvent::KeyPress && watched == edit(SchedaField::Data))
         return txtDataKeyDown(static_cast<const QKeyEvent&>(*event));
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -278,11 +273,7 @@ void TfrmAlbum::subSalvaFoto()
 bool TfrmAlbum::showPhoto(const Photo& photo)
 {
     m_keepStoredPhoto = false;
-    const Photo& placeholder = m_ui.imgBianco->photo();
-    if (m_ui.imgFoto->setPhoto(photo.isNull() ? placeholder : photo))
-        return true;
-    m_ui.imgFoto->setPhoto(placeholder);
-    return false;
+    return m_ui.imgFoto->setPhotoOr(photo, m_ui.imgBianco->photo());
 }
 
 void TfrmAlbum::showPlaceholder()
@@ -342,9 +333,18 @@ void TfrmAlbum::openCardPrint()
     context().dialogs.runModal(print);
 }
 
-void TfrmAlbum::openExportWindow() {}
+void TfrmAlbum::openExportWindow()
+{
+    TfrmExpAlbum window(this, context(), m_albumPath);
+    context().dialogs.runModal(window);
+}
 
-void TfrmAlbum::openSlideshow() {}
+void TfrmAlbum::openSlideshow()
+{
+    TfrmSlideshow_Album slideshow(this, context(), m_albumName, m_albumPath,
+                                  std::make_unique<QtSlideTimer>());
+    context().dialogs.runModal(slideshow);
+}
 
 void TfrmAlbum::openDateImport()
 {

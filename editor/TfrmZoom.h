@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class Photo;
-class PhotoView;
 class Screen;
 
 // The card's photo as large as the screen allows; a click on it closes the window.
@@ -13,10 +12,4 @@ class TfrmZoom : public QDialog
 
 public:
     TfrmZoom(QWidget* owner, const Screen& screen, const Photo& photo);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* m_panel = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "AlbumFixtures.h"
 #include "app/WindowSet.h"
 #include "common/FormatSettings.h"
-#include "editor/PhotoView.h"
 #include "editor/TfrmAlbum.h"
+#include "kit/PhotoView.h"
 #include "shell/TfrmAvvio.h"
 #include "storage/AlbumFile.h"
 #include "storage/TScheda.h"
@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -917,6 +918,42 @@ private slots:
         e->click("btnZoomFoto");
         QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmZoom"));
         QVERIFY(closed);
+    }
+
+    void exportOpensOverTheEditorsAlbum()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(2)));
+        int rows = 0;
+        e->env.dialogs.onModal([&](QDialog& window) {
+            QCOMPARE(window.parentWidget(), &e->window);
+            rows = control<QTableView>(window, "grdRecords")->model()->rowCount();
+            control<QAbstractButton>(window, "cmdEsci")->click();
+            QVERIFY(!window.isVisible());
+        });
+        e->click("cmdEsporta");
+        QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmExpAlbum"));
+        QCOMPARE(rows, 2);
+        QCOMPARE(FileBytes::read(e->albumPath()), albumOf(2));
+    }
+
+    void slideshowOpensOnThePlaceholderAndClosesOnAClick()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(2)));
+        e->click("cmdUltimo");
+        bool closed = false;
+        e->env.dialogs.onModal([&](QDialog& show) {
+            QCOMPARE(show.parentWidget(), &e->window);
+            auto* picture = control<PhotoView>(show, "imgFoto");
+            QVERIFY(picture->photo().sameAs(control<PhotoView>(show, "imgBianco")->photo()));
+            QVERIFY(control<QLabel>(show, "lblPosizione")->text().isEmpty());
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
+            closed = !show.isVisible();
+        });
+        e->click("cmdSlideshow");
+        QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmSlideshow_Album"));
+        QVERIFY(closed);
+        // The editor's card stays as it was.
+        QCOMPARE(e->position(), QStringLiteral("2"));
     }
 
     void unreachableAlbumReportsTheAccessError_data()

@@ -1,6 +1,6 @@
 #include "OutputFixtures.h"
 #include "app/WindowSet.h"
-#include "editor/PhotoView.h"
+#include "kit/PhotoView.h"
 #include "editor/TfrmAlbum.h"
 #include "outputs/TfrmAnteprimaAlbum.h"
 #include "outputs/TfrmStampaAlbum.h"

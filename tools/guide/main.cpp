@@ -6,12 +6,15 @@
 #include "editor/TfrmCalendario.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
+#include "outputs/TfrmExpAlbum.h"
 #include "security/TfrmCambiaPassword.h"
 #include "security/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
+#include "storage/AlbumFile.h"
+#include "storage/TScheda.h"
 #include "tools/guide/GuideBook.h"
 #include "tools/guide/GuideServices.h"
 #include "tools/guide/WindowPictures.h"
@@ -36,6 +39,39 @@ void addSampleAlbums(const AppContext& context)
                              "Vacanze al mare", "Vacanze in montagna"})
         QFile(context.dataPath(QString::fromUtf8(name) + QStringLiteral(".alb")))
             .open(QIODevice::WriteOnly);
+}
+
+// A few cards in one album, so the export grid has rows to show.
+void addSampleCards(const QString& albumPath)
+{
+    struct Sample
+    {
+        const char* title;
+        const char* date;
+        const char* location;
+        const char* photographer;
+        const char* rating;
+    };
+    const Sample samples[] = {
+        {"Alba sul molo", "12/07/2023", "Polignano a Mare", "Anna Rossi", "Ottima"},
+        {"Barche in porto", "13/07/2023", "Monopoli", "Anna Rossi", "Buona"},
+        {"Tramonto sugli scogli", "14/07/2023", "Polignano a Mare", "Luca Bianchi", "Ottima"},
+        {"Bambini sulla spiaggia", "16/07/2023", "Torre Canne", "Luca Bianchi", "Discreta"},
+        {"Pescatori al lavoro", "18/07/2023", "Savelletri", "Anna Rossi", "Buona"},
+    };
+    QList<TScheda> cards;
+    for (const Sample& sample : samples) {
+        TScheda card;
+        card.setText(SchedaField::Titolo, QString::fromUtf8(sample.title));
+        card.setText(SchedaField::Data, QString::fromUtf8(sample.date));
+        card.setText(SchedaField::Location, QString::fromUtf8(sample.location));
+        card.setText(SchedaField::Fotografo, QString::fromUtf8(sample.photographer));
+        card.setText(SchedaField::Fotocamera, QStringLiteral("Reflex digitale"));
+        card.setText(SchedaField::Abiti, QStringLiteral("Vacanze al mare"));
+        card.setText(SchedaField::Giudizio, QString::fromUtf8(sample.rating));
+        cards << card;
+    }
+    AlbumFile(albumPath).append(cards);
 }
 
 template <typename Window> GuideBook::Figure persistent(Window& window, const QString& caption)
@@ -132,12 +168,17 @@ int main(int argc, char* argv[])
         {dialog(attach, QStringLiteral("La finestra Allega file.")),
          dialog(calendar, QStringLiteral("La finestra Importazione data."))});
 
+    addSampleCards(context.dataPath(QStringLiteral("Vacanze al mare.alb")));
+    TfrmExpAlbum exportWindow(nullptr, context,
+                              context.dataPath(QStringLiteral("Vacanze al mare.alb")));
     TfrmGuida exportHelp(nullptr, context);
     exportHelp.setTopic(HelpTexts::title(HelpTopic::Esportazione),
                         HelpTexts::text(HelpTopic::Esportazione));
     book.addChapter(
         QStringLiteral("Esportazione in Microsoft Excel"), HelpTopic::Esportazione,
-        {dialog(exportHelp, QStringLiteral("La guida in linea della finestra di esportazione."))});
+        {dialog(exportWindow,
+                QStringLiteral("La finestra di esportazione con le schede dell'album.")),
+         dialog(exportHelp, QStringLiteral("La guida in linea della finestra di esportazione."))});
 
     TfrmInfo info(nullptr, context);
     TfrmSplash splash(nullptr, context);

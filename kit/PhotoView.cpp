@@ -1,4 +1,4 @@
-#include "editor/PhotoView.h"
+#include "kit/PhotoView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +19,14 @@ bool PhotoView::setPhoto(const Photo& photo)
     if (!m_rendered.isNull())
         return true;
     m_photo = Photo();
+    return false;
+}
+
+bool PhotoView::setPhotoOr(const Photo& photo, const Photo& placeholder)
+{
+    if (setPhoto(photo.isNull() ? placeholder : photo))
+        return true;
+    setPhoto(placeholder);
     return false;
 }
 

@@ -17,6 +17,9 @@ public:
     // Decodes the photo at once; false, leaving the view empty, when its data do not decode
     // although its header reads.
     bool setPhoto(const Photo& photo);
+    // Shows the photo, or the placeholder when it is null or does not decode; false when it
+    // did not decode.
+    bool setPhotoOr(const Photo& photo, const Photo& placeholder);
     const Photo& photo() const { return m_photo; }
 
 signals:

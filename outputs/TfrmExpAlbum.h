@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class ExportGrid;
+class ExportTable;
+
+// The export window: every card of the album in a grid, written on request into the Excel
+// sheet of the program folder. The album itself is never changed.
+class TfrmExpAlbum : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmExpAlbum(QWidget* owner, AppContext& context, const QString& albumPath);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdEsportaClick();
+
+    AppContext& m_context;
+    QString m_albumPath;
+    ExportTable* m_table;
+    ExportGrid* m_grdRecords;
+};
