@@ -59,14 +59,6 @@ QString line(int position)
     return SummaryLine::of(Cards[position - 1]);
 }
 
-// As the mouse does it: a click, then the second press that makes it a double-click.
-void doubleClick(QListView* list, int row)
-{
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 // A find window over the album Viaggi of its own program folder, shown without a modal loop.
@@ -479,7 +471,7 @@ private slots:
             auto* list = control<QListView>(window, "lstRecords");
             const QModelIndex twins = list->model()->index(1, 0);
             QCOMPARE(twins.data().toString(), SummaryLine::of(cards[0]));
-            doubleClick(list, twins.row());
+            doubleClickRow(*list, twins.row());
             QVERIFY(!window.isVisible());
         });
         const std::optional<HitLookup::Card> found = f->window->run();
@@ -500,7 +492,7 @@ private slots:
             QVERIFY(QFile::remove(f->albumPath()));
             QVERIFY(QDir().mkdir(f->albumPath()));
             auto* list = control<QListView>(window, "lstRecords");
-            doubleClick(list, 0);
+            doubleClickRow(*list, 0);
             QVERIFY(!window.isVisible());
         });
         QVERIFY(!f->window->run());
