@@ -123,8 +123,7 @@ QWidget* focusRectangle(QWidget* parent, QSize size)
     return rectangle;
 }
 
-QLineEdit* whiteEdit(QWidget* parent, const QString& name, const QRect& geometry,
-                     const QFont& font)
+QLineEdit* whiteEdit(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
 {
     auto* edit = place(new QLineEdit(parent), name, geometry);
     edit->setFont(font);
@@ -138,8 +137,7 @@ QLineEdit* highlightedEdit(QWidget* parent, const QString& name, const QString& 
 {
     constexpr int margin = 4;
     // Created first so that it lies behind the edit.
-    QWidget* highlight =
-        focusRectangle(parent, geometry.size() + QSize(2 * margin, 2 * margin));
+    QWidget* highlight = focusRectangle(parent, geometry.size() + QSize(2 * margin, 2 * margin));
     highlight->setObjectName(highlightName);
     highlight->move(geometry.topLeft() - QPoint(margin, margin));
 

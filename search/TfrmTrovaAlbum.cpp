@@ -94,7 +94,6 @@ QFont verdana(int pointSize, bool bold = false)
     return font;
 }
 
-
 } // namespace
 
 TfrmTrovaAlbum::TfrmTrovaAlbum(QWidget* owner, AppContext& context, const QString& albumPath,
@@ -115,8 +114,8 @@ TfrmTrovaAlbum::TfrmTrovaAlbum(QWidget* owner, AppContext& context, const QStrin
     const QRect panelArea(QPoint((client.width() - panelSize.width()) / 2,
                                  (client.height() - panelSize.height()) / 2),
                           panelSize);
-    m_panAvvio = DesignedForm::shape(background, QStringLiteral("panAvvio"), panelArea,
-                                     PanelColour, PanelColour);
+    m_panAvvio = DesignedForm::shape(background, QStringLiteral("panAvvio"), panelArea, PanelColour,
+                                     PanelColour);
     m_panContainer = DesignedForm::shape(background, QStringLiteral("panContainer"), panelArea,
                                          PanelColour, PanelColour);
     m_panContainer->hide();
@@ -142,9 +141,9 @@ void TfrmTrovaAlbum::buildCriteriaPanel(QWidget* panel)
         DesignedForm::label(fields, QLatin1String(criterion.captionName),
                             {at - QPoint(0, 25), QSize(CriterionSize.width(), 20)}, verdana(12))
             ->setText(QString::fromUtf8(criterion.caption));
-        m_criteria[i] = DesignedForm::highlightedEdit(
-            fields, QLatin1String(criterion.edit), QLatin1String(criterion.highlight),
-            {at, CriterionSize}, verdana(12, true));
+        m_criteria[i] = DesignedForm::highlightedEdit(fields, QLatin1String(criterion.edit),
+                                                      QLatin1String(criterion.highlight),
+                                                      {at, CriterionSize}, verdana(12, true));
         m_criteria[i]->installEventFilter(this);
     }
     for (std::size_t i = 0; i + 1 < m_criteria.size(); ++i)
@@ -152,10 +151,13 @@ void TfrmTrovaAlbum::buildCriteriaPanel(QWidget* panel)
 
     QPushButton* btnAnnulla = button(panel, "btnAnnulla", "Chiudi", {8, 488});
     QPushButton* btnCerca = button(panel, "btnCerca", "Cerca", {675, 488});
+    // Marked as the window's default rather than "Chiudi", which the dialog would pick; the
+    // edits keep Enter to themselves, so it never starts the search by itself.
+    btnCerca->setDefault(true);
     setTabOrder(m_criteria.back(), btnAnnulla);
     setTabOrder(btnAnnulla, btnCerca);
-    m_lblAttendere = DesignedForm::label(panel, QStringLiteral("lblAttendere"),
-                                         {177, 494, 490, 20}, verdana(10, true), DarkCyan);
+    m_lblAttendere = DesignedForm::label(panel, QStringLiteral("lblAttendere"), {177, 494, 490, 20},
+                                         verdana(10, true), DarkCyan);
     m_lblAttendere->setText(QStringLiteral("Ricerca schede in corso. Attendere..."));
     m_lblAttendere->hide();
 
@@ -170,10 +172,10 @@ void TfrmTrovaAlbum::buildResultsPanel(QWidget* panel)
     picture(panel, "imgLogo", {8, 8, 817, 53});
     picture(panel, "icoIstruzioni", {16, 67, 642, 31});
 
-    DesignedForm::whiteBox(panel, {16, 106, 48, 40}, QColor(0xD5, 0xDE, 0xE8))
+    DesignedForm::whiteBox(panel, {16, 106, 80, 40}, QColor(0xD5, 0xDE, 0xE8))
         ->setObjectName(QStringLiteral("shpLente"));
-    picture(panel, "imgLente", {24, 110, 32, 32});
-    m_txtTrova = DesignedForm::whiteEdit(panel, QStringLiteral("txtTrova"), {76, 115, 593, 22},
+    picture(panel, "imgLente", {40, 110, 32, 32});
+    m_txtTrova = DesignedForm::whiteEdit(panel, QStringLiteral("txtTrova"), {107, 115, 593, 22},
                                          verdana(12, true));
     m_txtTrova->installEventFilter(this);
     m_btnTrova = place(new QPushButton(QStringLiteral("Trova"), panel), QStringLiteral("btnTrova"),

@@ -47,7 +47,8 @@ int SummaryCommand::run(const QStringList& arguments)
     const std::optional<SearchCriteria::Texts> criteria =
         SearchOptions::parse(arguments.mid(2), problem);
     if (!criteria) {
-        m_errors.write(QStringLiteral("pellicora-tool: %1\n%2\n").arg(problem, synopsis()).toUtf8());
+        m_errors.write(
+            QStringLiteral("pellicora-tool: %1\n%2\n").arg(problem, synopsis()).toUtf8());
         return Refused;
     }
 

@@ -161,24 +161,36 @@ private slots:
         QTest::addColumn<QString>("highlight");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QPoint>("at");
-        QTest::newRow("titolo") << "txtTitolo" << "effCampo01" << "Titolo foto:" << QPoint(144, 141);
-        QTest::newRow("descrizione")
-            << "txtDescrizione" << "effCampo02" << "Descrizione:" << QPoint(488, 141);
-        QTest::newRow("data") << "txtData" << "effCampo09" << "Data scatto (gg/mm/aaaa):"
-                              << QPoint(144, 211);
-        QTest::newRow("location") << "txtLocation" << "effCampo10" << "Location:"
-                                  << QPoint(488, 211);
-        QTest::newRow("fotografo") << "txtFotografo" << "effCampo05" << "Fotografo:"
-                                   << QPoint(144, 281);
-        QTest::newRow("fotocamera") << "txtFotocamera" << "effCampo06" << "Fotocamera:"
-                                    << QPoint(488, 281);
-        QTest::newRow("genere") << "txtAbiti" << "effCampo07" << "Genere fotografico:"
-                                << QPoint(144, 351);
-        QTest::newRow("pubblicazioni") << "txtTrucco" << "effCampo08" << "Pubblicazioni:"
-                                       << QPoint(488, 351);
-        QTest::newRow("giudizio") << "txtGiudizio" << "effCampo03" << "Giudizio:"
-                                  << QPoint(144, 421);
-        QTest::newRow("note") << "txtNote" << "effCampo04" << "Note:" << QPoint(488, 421);
+        QTest::newRow("titolo") << "txtTitolo"
+                                << "effCampo01"
+                                << "Titolo foto:" << QPoint(144, 141);
+        QTest::newRow("descrizione") << "txtDescrizione"
+                                     << "effCampo02"
+                                     << "Descrizione:" << QPoint(488, 141);
+        QTest::newRow("data") << "txtData"
+                              << "effCampo09"
+                              << "Data scatto (gg/mm/aaaa):" << QPoint(144, 211);
+        QTest::newRow("location") << "txtLocation"
+                                  << "effCampo10"
+                                  << "Location:" << QPoint(488, 211);
+        QTest::newRow("fotografo") << "txtFotografo"
+                                   << "effCampo05"
+                                   << "Fotografo:" << QPoint(144, 281);
+        QTest::newRow("fotocamera") << "txtFotocamera"
+                                    << "effCampo06"
+                                    << "Fotocamera:" << QPoint(488, 281);
+        QTest::newRow("genere") << "txtAbiti"
+                                << "effCampo07"
+                                << "Genere fotografico:" << QPoint(144, 351);
+        QTest::newRow("pubblicazioni") << "txtTrucco"
+                                       << "effCampo08"
+                                       << "Pubblicazioni:" << QPoint(488, 351);
+        QTest::newRow("giudizio") << "txtGiudizio"
+                                  << "effCampo03"
+                                  << "Giudizio:" << QPoint(144, 421);
+        QTest::newRow("note") << "txtNote"
+                              << "effCampo04"
+                              << "Note:" << QPoint(488, 421);
     }
     void criteriaAtTheirPlaces()
     {
@@ -198,8 +210,7 @@ private slots:
 
         bool captioned = false;
         for (const QLabel* label : panel->findChildren<QLabel*>())
-            captioned |= label->text() == caption &&
-                         label->mapTo(panel, QPoint()).x() == at.x() &&
+            captioned |= label->text() == caption && label->mapTo(panel, QPoint()).x() == at.x() &&
                          label->mapTo(panel, QPoint()).y() < at.y();
         QVERIFY2(captioned, qPrintable(caption));
 
@@ -218,7 +229,8 @@ private slots:
             QLineEdit* from = f->edit(Criteria[i].edit);
             from->setFocus(Qt::TabFocusReason);
             QTest::keyClick(from, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), f->edit(Criteria[(i + 1) % Criteria.size()].edit));
+            QCOMPARE(QApplication::focusWidget(),
+                     f->edit(Criteria[(i + 1) % Criteria.size()].edit));
         }
         f->edit("txtNote")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f->edit("txtNote"), Qt::Key_Enter); // the keypad's

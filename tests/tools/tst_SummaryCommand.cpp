@@ -116,15 +116,16 @@ private slots:
         QTest::newRow("no operands") << QStringList{"summary"}
                                      << "uso: pellicora-tool summary ALBUM.alb USCITA.pdf "
                                         "[--Titolo TESTO]";
-        QTest::newRow("no output") << QStringList{"summary", album()} << "uso: pellicora-tool summary";
+        QTest::newRow("no output")
+            << QStringList{"summary", album()} << "uso: pellicora-tool summary";
         QTest::newRow("unknown option")
             << QStringList{"summary", album(), out, "--Fotoritocco", "x"}
             << "pellicora-tool: opzione sconosciuta \"--Fotoritocco\"\nuso: pellicora-tool summary";
         QTest::newRow("option without text")
             << QStringList{"summary", album(), out, "--Titolo"} << "manca il testo dell'opzione";
-        QTest::newRow("missing album")
-            << QStringList{"summary", path("Manca.alb"), out}
-            << "pellicora-tool: l'album " + path("Manca.alb") + " non esiste; summary non crea album";
+        QTest::newRow("missing album") << QStringList{"summary", path("Manca.alb"), out}
+                                       << "pellicora-tool: l'album " + path("Manca.alb") +
+                                              " non esiste; summary non crea album";
         QTest::newRow("folder as album")
             << QStringList{"summary", path("cartella"), out} << "nessun riepilogo scritto";
         QTest::newRow("missing folder")
