@@ -78,10 +78,10 @@ Picture* picture(QWidget* parent, const char* name, const QRect& area)
                  objectName, area);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, QPoint at)
+QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& area)
 {
-    auto* result = place(new QPushButton(QString::fromUtf8(text), parent), QLatin1String(name),
-                         QRect(at, ButtonSize));
+    auto* result =
+        place(new QPushButton(QString::fromUtf8(text), parent), QLatin1String(name), area);
     result->setFont(QFont(QStringLiteral("Verdana"), 9));
     result->setCursor(Qt::PointingHandCursor);
     return result;
@@ -149,8 +149,8 @@ void TfrmTrovaAlbum::buildCriteriaPanel(QWidget* panel)
     for (std::size_t i = 0; i + 1 < m_criteria.size(); ++i)
         setTabOrder(m_criteria[i], m_criteria[i + 1]);
 
-    QPushButton* btnAnnulla = button(panel, "btnAnnulla", "Chiudi", {8, 488});
-    QPushButton* btnCerca = button(panel, "btnCerca", "Cerca", {675, 488});
+    QPushButton* btnAnnulla = button(panel, "btnAnnulla", "Chiudi", {{8, 488}, ButtonSize});
+    QPushButton* btnCerca = button(panel, "btnCerca", "Cerca", {{675, 488}, ButtonSize});
     // Marked as the window's default rather than "Chiudi", which the dialog would pick; the
     // edits keep Enter to themselves, so it never starts the search by itself.
     btnCerca->setDefault(true);
@@ -178,10 +178,7 @@ void TfrmTrovaAlbum::buildResultsPanel(QWidget* panel)
     m_txtTrova = DesignedForm::whiteEdit(panel, QStringLiteral("txtTrova"), {107, 115, 593, 22},
                                          verdana(12, true));
     m_txtTrova->installEventFilter(this);
-    m_btnTrova = place(new QPushButton(QStringLiteral("Trova"), panel), QStringLiteral("btnTrova"),
-                       {712, 111, 105, 30});
-    m_btnTrova->setFont(verdana(9));
-    m_btnTrova->setCursor(Qt::PointingHandCursor);
+    m_btnTrova = button(panel, "btnTrova", "Trova", {712, 111, 105, 30});
 
     DesignedForm::shape(panel, QStringLiteral("shpElenco"), {8, 168, 817, 289}, FieldAreaTop,
                         Qt::white);
@@ -200,11 +197,11 @@ void TfrmTrovaAlbum::buildResultsPanel(QWidget* panel)
         ->setText(QStringLiteral(
             "Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
 
-    QPushButton* btnChiudi = button(panel, "btnChiudi", "Chiudi", {8, 488});
+    QPushButton* btnChiudi = button(panel, "btnChiudi", "Chiudi", {{8, 488}, ButtonSize});
     m_lblTrovate = DesignedForm::label(panel, QStringLiteral("lblTrovate"), {177, 494, 490, 20},
                                        verdana(10, true), DarkCyan);
     m_lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
-    QPushButton* btnStampa = button(panel, "btnStampa", "Stampa", {675, 488});
+    QPushButton* btnStampa = button(panel, "btnStampa", "Stampa", {{675, 488}, ButtonSize});
 
     setTabOrder(m_txtTrova, m_btnTrova);
     setTabOrder(m_btnTrova, m_lstRecords);
