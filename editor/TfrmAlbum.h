@@ -35,6 +35,8 @@ private:
     void browse(AlbumAccess::Move move);
 
     void btnCaricaFotoClick();
+    // Shows the picture of the file and fills the empty date and camera from its EXIF block.
+    void loadPhoto(const QString& path);
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
     void openPrintPreview();
@@ -49,6 +51,7 @@ private:
     void openExportWindow();
     void openSlideshow();
 
+    void addShortcuts();
     bool txtDataKeyDown(const QKeyEvent& key);
     void subPulisciScheda();
     void subMostraScheda(qint64 position);

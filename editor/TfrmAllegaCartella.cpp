@@ -6,6 +6,7 @@
 #include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
+#include "kit/FileDrop.h"
 #include "kit/GradientWidget.h"
 #include "kit/ShellOpen.h"
 #include "kit/WindowPlacement.h"
@@ -74,14 +75,14 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, AppContext& context, Open
 TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int number)
 {
     const int d = 120 * (number - 1);
-    DesignedForm::shape(panel, numbered("bkgAllegato%1", number), {16, 80 + d, 577, 113}, slotBlue,
-                        Qt::white);
+    QWidget* block = DesignedForm::shape(panel, numbered("bkgAllegato%1", number),
+                                         {16, 80 + d, 577, 113}, slotBlue, Qt::white);
     const QFont captionFont(QStringLiteral("Verdana"), 8);
 
     Slot slot;
-    DesignedForm::label(panel, numbered("lblNomeFile%1", number), {28, 90 + d, 338, 16},
-                        captionFont)
-        ->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
+    QLabel* nameLabel = DesignedForm::label(panel, numbered("lblNomeFile%1", number),
+                                            {28, 90 + d, 338, 16}, captionFont);
+    nameLabel->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
     slot.txtFile =
         place(new QLineEdit(panel), numbered("txtFile%1", number), {28, 108 + d, 338, 22});
     slot.txtFile->setReadOnly(true);
@@ -99,9 +100,9 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
                           {494, 104 + d, 86, 28});
     slot.btnApri->setEnabled(false);
 
-    DesignedForm::label(panel, numbered("lblDescFile%1", number), {28, 140 + d, 552, 16},
-                        captionFont)
-        ->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
+    QLabel* descriptionLabel = DesignedForm::label(panel, numbered("lblDescFile%1", number),
+                                                   {28, 140 + d, 552, 16}, captionFont);
+    descriptionLabel->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
     slot.txtDesc =
         place(new QLineEdit(panel), numbered("txtDesc%1", number), {28, 158 + d, 552, 22});
     slot.txtDesc->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
@@ -119,6 +120,16 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
     connect(imgCancella, &PictureButton::clicked, slot.txtFile, &QLineEdit::clear);
     connect(btnSfoglia, &QPushButton::clicked, this, [this, slot] { btnSfogliaClick(slot); });
     connect(slot.btnApri, &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
+
+    // A file dropped anywhere on the slot's block is attached as "Sfoglia..." would.
+    auto* drop = new FileDrop(
+        this, [](const QString&) { return true; },
+        [this, slot](const QString& path) { attach(slot, path); });
+    const std::initializer_list<QWidget*> parts{
+        block,      nameLabel,    slot.txtFile,     imgCancella,
+        btnSfoglia, slot.btnApri, descriptionLabel, slot.txtDesc};
+    for (QWidget* part : parts)
+        drop->watch(*part);
     return slot;
 }
 
@@ -135,9 +146,13 @@ void TfrmAllegaCartella::btnSfogliaClick(const Slot& slot)
                                               {QStringLiteral("Tutti i file (*.*)")},
                                               {},
                                               {}});
-    if (chosen.isEmpty())
-        return;
-    const AttachmentCopy attachment(m_context.programFolder, chosen);
+    if (!chosen.isEmpty())
+        attach(slot, chosen);
+}
+
+void TfrmAllegaCartella::attach(const Slot& slot, const QString& path)
+{
+    const AttachmentCopy attachment(m_context.programFolder, path);
     // Declining keeps the file already in the folder, which the slot then names.
     if (!attachment.replacesExisting() || m_context.dialogs.confirm(this, overwrite)) {
         try {

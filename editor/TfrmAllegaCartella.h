@@ -35,6 +35,9 @@ private:
     Slot buildSlot(QWidget* panel, int number);
 
     void btnSfogliaClick(const Slot& slot);
+    // Copies the file into the attachment folder, asking before it replaces one there, and
+    // names it in the slot.
+    void attach(const Slot& slot, const QString& path);
     void btnApriClick(const Slot& slot);
     void btnApplicaClick();
 
