@@ -99,10 +99,10 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     onClick(EditorCommand::ZoomFoto, [this] { btnZoomFotoClick(); });
     addShortcuts();
 
-    auto* photoDrop = new FileDrop(this, isJpegOrBitmap, [this](const QString& path) {
+    auto* photoDrop = new FileDrop(*m_ui.imgFoto, isJpegOrBitmap);
+    photoDrop->onDrop([this](const QString& path) {
         ErrorReport::guarded(this->context().dialogs, this, [this, path] { loadPhoto(path); });
     });
-    photoDrop->watch(*m_ui.imgFoto);
 }
 
 void TfrmAlbum::addShortcuts()

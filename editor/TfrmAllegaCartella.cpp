@@ -55,8 +55,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, AppContext& context, Open
     place(new Picture(DesignedForm::art(u"editor", u"imgLogoAllega.svg"), {543, 49}, panel),
           QStringLiteral("imgLogo"), QPoint(20, 20));
 
+    auto* drop = new FileDrop(*panel, [](const QString&) { return true; });
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        m_slots[i] = buildSlot(panel, int(i) + 1);
+        m_slots[i] = buildSlot(panel, int(i) + 1, *drop);
         // Filled after the slot is wired, so the open button follows the name from the start.
         m_slots[i].txtFile->setText(TextRules::trimmed(attachments[i].file));
         m_slots[i].txtDesc->setText(TextRules::trimmed(attachments[i].description));
@@ -72,17 +73,17 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, AppContext& context, Open
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int number)
+TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int number, FileDrop& drop)
 {
     const int d = 120 * (number - 1);
-    QWidget* block = DesignedForm::shape(panel, numbered("bkgAllegato%1", number),
-                                         {16, 80 + d, 577, 113}, slotBlue, Qt::white);
+    const QRect block(16, 80 + d, 577, 113);
+    DesignedForm::shape(panel, numbered("bkgAllegato%1", number), block, slotBlue, Qt::white);
     const QFont captionFont(QStringLiteral("Verdana"), 8);
 
     Slot slot;
-    QLabel* nameLabel = DesignedForm::label(panel, numbered("lblNomeFile%1", number),
-                                            {28, 90 + d, 338, 16}, captionFont);
-    nameLabel->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
+    DesignedForm::label(panel, numbered("lblNomeFile%1", number), {28, 90 + d, 338, 16},
+                        captionFont)
+        ->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
     slot.txtFile =
         place(new QLineEdit(panel), numbered("txtFile%1", number), {28, 108 + d, 338, 22});
     slot.txtFile->setReadOnly(true);
@@ -100,9 +101,9 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
                           {494, 104 + d, 86, 28});
     slot.btnApri->setEnabled(false);
 
-    QLabel* descriptionLabel = DesignedForm::label(panel, numbered("lblDescFile%1", number),
-                                                   {28, 140 + d, 552, 16}, captionFont);
-    descriptionLabel->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
+    DesignedForm::label(panel, numbered("lblDescFile%1", number), {28, 140 + d, 552, 16},
+                        captionFont)
+        ->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
     slot.txtDesc =
         place(new QLineEdit(panel), numbered("txtDesc%1", number), {28, 158 + d, 552, 22});
     slot.txtDesc->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
@@ -121,15 +122,11 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
     connect(btnSfoglia, &QPushButton::clicked, this, [this, slot] { btnSfogliaClick(slot); });
     connect(slot.btnApri, &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
 
-    // A file dropped anywhere on the slot's block is attached as "Sfoglia..." would.
-    auto* drop = new FileDrop(
-        this, [](const QString&) { return true; },
-        [this, slot](const QString& path) { attach(slot, path); });
-    const std::initializer_list<QWidget*> parts{
-        block,      nameLabel,    slot.txtFile,     imgCancella,
-        btnSfoglia, slot.btnApri, descriptionLabel, slot.txtDesc};
-    for (QWidget* part : parts)
-        drop->watch(*part);
+    // A file dropped anywhere on the slot's block is attached as "Sfoglia..." would; the
+    // edits leave the drags to the panel, which knows the blocks.
+    slot.txtFile->setAcceptDrops(false);
+    slot.txtDesc->setAcceptDrops(false);
+    drop.onDrop([this, slot](const QString& path) { attach(slot, path); }, block);
     return slot;
 }
 

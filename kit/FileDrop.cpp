@@ -6,15 +6,16 @@
 #include <QUrl>
 #include <QWidget>
 
-FileDrop::FileDrop(QObject* parent, Accepts accepts, Dropped dropped)
-    : QObject(parent), m_accepts(std::move(accepts)), m_dropped(std::move(dropped))
-{
-}
-
-void FileDrop::watch(QWidget& target)
+FileDrop::FileDrop(QWidget& target, Accepts accepts)
+    : QObject(&target), m_accepts(std::move(accepts))
 {
     target.setAcceptDrops(true);
     target.installEventFilter(this);
+}
+
+void FileDrop::onDrop(Dropped dropped, const QRect& area)
+{
+    m_areas.append({area, std::move(dropped)});
 }
 
 QString FileDrop::acceptedFile(const QMimeData& data) const
@@ -26,6 +27,14 @@ QString FileDrop::acceptedFile(const QMimeData& data) const
     return QFileInfo(path).isFile() && m_accepts(path) ? path : QString();
 }
 
+const FileDrop::Area* FileDrop::areaAt(QPoint position) const
+{
+    for (const Area& area : m_areas)
+        if (area.rect.isNull() || area.rect.contains(position))
+            return &area;
+    return nullptr;
+}
+
 bool FileDrop::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -33,7 +42,8 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
 
     auto& drop = static_cast<QDropEvent&>(*event);
-    const QString path = drop.possibleActions().testFlag(Qt::CopyAction) && drop.mimeData()
+    const Area* area = areaAt(drop.position().toPoint());
+    const QString path = area && drop.possibleActions().testFlag(Qt::CopyAction) && drop.mimeData()
                              ? acceptedFile(*drop.mimeData())
                              : QString();
     if (path.isEmpty()) {
@@ -46,7 +56,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Drop) {
         // The file manager waits for the drop to end: a question must not hold it up.
         QMetaObject::invokeMethod(
-            this, [this, path] { m_dropped(path); }, Qt::QueuedConnection);
+            this, [dropped = area->dropped, path] { dropped(path); }, Qt::QueuedConnection);
     }
     return true;
 }
