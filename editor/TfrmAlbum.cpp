@@ -58,9 +58,9 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     m_ui = AlbumLayout::build(*this);
     m_ui.panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
-    auto* info = new InfoBar(*m_ui.panInfo);
+    m_info = new InfoBar(*m_ui.panInfo);
     for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it)
-        info->describe(*it.key(), *it);
+        m_info->describe(*it.key(), *it);
 
     const auto& edits = CardForm::edits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -341,7 +341,7 @@ void TfrmAlbum::loadPhoto(const QString& path)
         edit(field)->setCursorPosition(0);
     }
     if (!filled.isEmpty())
-        m_ui.panInfo->setText(PhotoFacts::describe(filled));
+        m_info->announce(PhotoFacts::describe(filled));
 }
 
 void TfrmAlbum::btnSalvaFotoClick()

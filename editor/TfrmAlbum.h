@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class InfoBar;
 class Photo;
 
 // The card editor: one card of the open album at a time, with its photo.
@@ -67,6 +68,7 @@ private:
     QLineEdit* edit(SchedaField field) const;
 
     AlbumWidgets m_ui;
+    InfoBar* m_info = nullptr; // the status line
     QString m_albumPath;
     QString m_albumName;
     AlbumAccess::Position m_position; // shown in lblPosizione

@@ -4,9 +4,12 @@
 #include "support/DragAndDrop.h"
 #include "support/ExifJpeg.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QUrl>
 #include <memory>
@@ -247,6 +250,46 @@ private slots:
         QVERIFY(e->showsPlaceholder());
         QVERIFY(e->edit("txtData")->text().isEmpty());
         QCOMPARE(e->status(), ready);
+    }
+
+    // The message about the photo outlives the pointer coming back onto the control it is
+    // over (the button once the file dialog closes, the photo after a drop), and gives way
+    // when the pointer reaches another control.
+    void photoMessageStaysWhileThePointerStays_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("Carica foto") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void photoMessageStaysWhileThePointerStays()
+    {
+        QFETCH(bool, dropped);
+        e->window.setWindowState(Qt::WindowNoState);
+        e->window.resize(1100, 800);
+        QWidget* over = control<QWidget>(e->window, dropped ? "imgFoto" : "btnCaricaFoto");
+        QCursor::setPos(over->mapToGlobal(over->rect().center()));
+        e->hover("shpContainer");
+        e->hover(dropped ? "imgFoto" : "btnCaricaFoto");
+        const QString path = userFile("scatto.jpg", ExifJpeg::jpeg(canon));
+        if (dropped) {
+            const std::unique_ptr<QMimeData> data(DragAndDrop::files({path}));
+            QVERIFY(DragAndDrop::drop(*over, *data).dropped);
+        } else {
+            e->loadPicture(path);
+        }
+        const QString message = QStringLiteral("Dalla foto: Data scatto e Fotocamera.");
+        QCOMPARE(e->status(), message);
+
+        QEnterEvent enter(QPointF(5, 5), over->mapTo(&e->window, QPointF(5, 5)),
+                          over->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(over, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), over->mapToGlobal(QPointF(6, 6)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+        QCOMPARE(e->status(), message);
+
+        e->hover("cmdSalva");
+        QCOMPARE(e->status(), QStringLiteral("Salva la scheda in archivio. (Ctrl+S)"));
     }
 
     // A shortcut presses its command's button: whatever the button does follows, messages
