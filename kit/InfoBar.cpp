@@ -21,29 +21,30 @@ void InfoBar::describe(QWidget& control, const QString& text)
 void InfoBar::announce(const QString& text)
 {
     m_bar.setText(text);
-    m_shown = QApplication::widgetAt(QCursor::pos());
+    m_shown = describedAt(QApplication::widgetAt(QCursor::pos()));
 }
 
-const QObject* InfoBar::describedAt(QPoint globalPosition) const
+QWidget* InfoBar::describedAt(QWidget* widget) const
 {
-    for (QWidget* at = QApplication::widgetAt(globalPosition); at; at = at->parentWidget())
-        if (m_texts.contains(at))
-            return at;
+    for (; widget; widget = widget->parentWidget())
+        if (m_texts.contains(widget))
+            return widget;
     return nullptr;
 }
 
 bool InfoBar::eventFilter(QObject* watched, QEvent* event)
 {
-    bool speaks = event->type() == QEvent::Enter;
-    // A movement that a control ignores goes on to the pieces under it; only the innermost
-    // described one speaks for it.
-    if (event->type() == QEvent::MouseMove)
-        speaks =
-            describedAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) == watched;
+    if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove)
+        return QObject::eventFilter(watched, event);
+    // Entering a control enters every piece under it too, and a movement that a control
+    // ignores goes on to them: only the innermost described one speaks.
+    auto* control = static_cast<QWidget*>(watched);
+    const QPoint at = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+    QWidget* inner = control->childAt(at);
     const auto text = m_texts.constFind(watched);
-    if (speaks && text != m_texts.cend() && watched != m_shown) {
+    if (text != m_texts.cend() && control != m_shown && (!inner || describedAt(inner) == control)) {
         m_bar.setText(*text);
-        m_shown = static_cast<QWidget*>(watched);
+        m_shown = control;
     }
     return QObject::eventFilter(watched, event);
 }

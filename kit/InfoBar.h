@@ -27,8 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The innermost described control under the global position; null when none.
-    const QObject* describedAt(QPoint globalPosition) const;
+    // The widget if it is described, else its nearest described ancestor; null when none.
+    QWidget* describedAt(QWidget* widget) const;
 
     QLabel& m_bar;
     QHash<const QObject*, QString> m_texts;

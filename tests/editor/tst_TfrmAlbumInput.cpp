@@ -280,9 +280,15 @@ private slots:
         const QString message = QStringLiteral("Dalla foto: Data scatto e Fotocamera.");
         QCOMPARE(e->status(), message);
 
-        QEnterEvent enter(QPointF(5, 5), over->mapTo(&e->window, QPointF(5, 5)),
-                          over->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(over, &enter);
+        // Coming back onto the control enters every piece under it, from the window down.
+        QWidgetList chain;
+        for (QWidget* piece = over; piece; piece = piece->parentWidget())
+            chain.prepend(piece);
+        for (QWidget* piece : chain) {
+            const QPointF local = piece->mapFromGlobal(over->mapToGlobal(QPointF(5, 5)));
+            QEnterEvent enter(local, piece->mapTo(&e->window, local), piece->mapToGlobal(local));
+            QApplication::sendEvent(piece, &enter);
+        }
         QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), over->mapToGlobal(QPointF(6, 6)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(over, &move);
