@@ -45,7 +45,7 @@ PhotoExif PhotoExif::read(QByteArrayView jpeg)
     const std::unique_ptr<ExifData, ExifDataUnref> data(exif_data_new());
     if (!data || size == 0)
         return {};
-    // Following the specification would add the mandatory entries a photo lacks, with
+    // Following the EXIF standard strictly would add the mandatory entries a photo lacks, with
     // today's date as DateTime.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data.get(), reinterpret_cast<const unsigned char*>(jpeg.data()), size);
