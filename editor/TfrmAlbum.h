@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class InfoBar;
 class Photo;
 
 // The card editor: one card of the open album at a time, with its photo.
@@ -35,6 +36,8 @@ private:
     void browse(AlbumAccess::Move move);
 
     void btnCaricaFotoClick();
+    // Shows the picture of the file and fills the empty date and camera from its EXIF block.
+    void loadPhoto(const QString& path);
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
     void openPrintPreview();
@@ -50,6 +53,7 @@ private:
     void openExportWindow();
     void openSlideshow();
 
+    void addShortcuts();
     bool txtDataKeyDown(const QKeyEvent& key);
     void subPulisciScheda();
     void subMostraScheda(qint64 position);
@@ -65,6 +69,7 @@ private:
     QLineEdit* edit(SchedaField field) const;
 
     AlbumWidgets m_ui;
+    InfoBar* m_info = nullptr; // the status line
     QString m_albumPath;
     QString m_albumName;
     AlbumAccess::Position m_position; // shown in lblPosizione

@@ -1,6 +1,7 @@
 #include "app/WindowSet.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
+#include "editor/EditorKeys.h"
 #include "editor/TfrmAlbum.h"
 #include "editor/TfrmAllegaCartella.h"
 #include "editor/TfrmCalendario.h"
@@ -75,6 +76,16 @@ void addSampleCards(const QString& albumPath)
         cards << card;
     }
     AlbumFile(albumPath).append(cards);
+}
+
+// The card editor's keys, one line each: the key, then what its command does.
+QStringList editorKeys()
+{
+    QStringList lines;
+    for (const EditorKey& key : EditorKeys::all())
+        lines << QString::fromUtf8(key.name) + QStringLiteral(" – ") +
+                     AlbumLayout::commandText(key.command);
+    return lines;
 }
 
 template <typename Window> GuideBook::Figure persistent(Window& window, const QString& caption)
@@ -170,6 +181,30 @@ int main(int argc, char* argv[])
                         "lascia il campo com'era; i tasti Canc e Backspace lo svuotano.")},
         {dialog(attach, QStringLiteral("La finestra Allega file.")),
          dialog(calendar, QStringLiteral("La finestra Importazione data."))});
+
+    book.addChapter(
+        QStringLiteral("Foto, tasti rapidi e trascinamento"),
+        QStringList{
+            QStringLiteral(
+                "Il pulsante Carica foto carica nella scheda una foto in formato JPEG o Bitmap; "
+                "si ottiene lo stesso trascinando il file della foto dalla cartella in cui si "
+                "trova e rilasciandolo sulla foto della scheda. Se la foto contiene i dati EXIF "
+                "della fotocamera, il campo Data scatto riceve la data dello scatto e il campo "
+                "Fotocamera la marca e il modello, ma soltanto se sono vuoti: un campo già "
+                "compilato non viene mai modificato. La barra di stato in basso dice quali campi "
+                "sono stati presi dalla foto; come sempre, la scheda si salva in archivio con il "
+                "pulsante Salva."),
+            QStringLiteral(
+                "Nella finestra Allega file un documento trascinato sul riquadro di uno dei tre "
+                "allegati viene allegato come con il pulsante Sfoglia..., con la stessa domanda "
+                "se nella cartella Documenti_Allegati c'è già un file con lo stesso nome. Ciò che "
+                "non si può rilasciare, come una cartella o più file insieme, è rifiutato già "
+                "mentre lo si trascina."),
+            QStringLiteral("Nella finestra Gestione album fotografico ogni tasto rapido fa "
+                           "esattamente ciò che fa il suo pulsante, anche quando il cursore si "
+                           "trova nel campo Data scatto:")} +
+            editorKeys(),
+        {});
 
     addSampleCards(context.dataPath(QStringLiteral("Vacanze al mare.alb")));
     TfrmTrovaAlbum find(nullptr, context, context.dataPath(QStringLiteral("Vacanze al mare.alb")),
