@@ -6,6 +6,8 @@
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
 #include "kit/PhotoView.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 
 #include <QImage>
 #include <QLabel>

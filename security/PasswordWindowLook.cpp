@@ -1,8 +1,8 @@
 #include "security/PasswordWindowLook.h"
 
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
