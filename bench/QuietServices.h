@@ -1,11 +1,10 @@
 #pragma once
 
-#include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/Screen.h"
 #include "kit/ShellOpen.h"
 
-// Services of a window that is only opened and timed: nothing is asked, shown or opened.
+// Services of a window that is only opened: nothing is asked, printed or opened.
 class QuietServices : public Dialogs, public ShellOpen, public Screen
 {
 public:
@@ -20,10 +19,4 @@ public:
     void runModal(QDialog&) override {}
     void open(const QString&) override {}
     QSize size() const override { return {1920, 1080}; }
-
-    // A context whose program folder is programFolder (with its trailing separator).
-    AppContext context(const QString& programFolder)
-    {
-        return AppContext{programFolder, *this, *this, *this};
-    }
 };

@@ -1,5 +1,6 @@
 #include "BenchAlbums.h"
 #include "QuietServices.h"
+#include "kit/AppContext.h"
 #include "outputs/TfrmExpAlbum.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ void openExportWindow(benchmark::State& state)
     const QString album = BenchAlbums::albumOf(int(state.range(0)));
     const QTemporaryDir folder;
     QuietServices services;
-    AppContext context = services.context(folder.path() + QLatin1Char('/'));
+    AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     for (auto _ : state) {
         TfrmExpAlbum window(nullptr, context, album);
         window.show();

@@ -1,6 +1,7 @@
 #include "Measure.h"
 #include "QuietServices.h"
 #include "editor/AlbumAccess.h"
+#include "kit/AppContext.h"
 #include "outputs/ExcelSheet.h"
 #include "outputs/ExportTable.h"
 #include "outputs/TfrmExpAlbum.h"
@@ -109,7 +110,7 @@ Measure::Figure exportWindow(const Arguments& arguments, int runs)
 {
     const QTemporaryDir folder;
     QuietServices services;
-    AppContext context = services.context(folder.path() + QLatin1Char('/'));
+    AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     int rows = 0;
     const Measure::Figure figure = Measure::bestOf(runs, 1, [&] {
         TfrmExpAlbum window(nullptr, context, arguments[0]);

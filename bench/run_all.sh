@@ -58,20 +58,28 @@ albumKb=$(($(stat -c %s "$album") / 1024))
 cat "$album" "$work/schede.db" >/dev/null
 
 echo "Misure (il migliore di $runs)..."
-# "wall cpu" in milliseconds, each the fastest of the runs (cpu: user + system), the files
-# already in the page cache. Output goes to a file: grep stops at the first match when it
-# sees that it writes to /dev/null.
+# One timed run of a command, the files already in the page cache; wallOf[key] and
+# cpuOf[key] keep the fastest in milliseconds (cpu: user + system). Output goes to a file:
+# grep stops at the first match when it sees that it writes to /dev/null.
+declare -A wallOf cpuOf
+timed() {
+    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
+    shift
+    read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
+    r=$(awk -v x="$r" 'BEGIN { printf "%.1f", x * 1000 }')
+    u=$(awk -v x="$u" -v y="$s" 'BEGIN { printf "%.1f", (x + y) * 1000 }')
+    if [[ -z ${wallOf[$key]:-} ]] || awk -v a="$r" -v b="${wallOf[$key]}" 'BEGIN { exit !(a < b) }'; then
+        wallOf[$key]=$r
+    fi
+    if [[ -z ${cpuOf[$key]:-} ]] || awk -v a="$u" -v b="${cpuOf[$key]}" 'BEGIN { exit !(a < b) }'; then
+        cpuOf[$key]=$u
+    fi
+}
+fastest() { echo "${wallOf[$1]} ${cpuOf[$1]}"; }
+# "wall cpu" of a command, the fastest of the runs.
 best() {
-    local wall="" cpu="" TIMEFORMAT='%3R %3U %3S'
-    for _ in $(seq "$runs"); do
-        local r u s
-        read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
-        r=$(awk -v x="$r" 'BEGIN { printf "%.1f", x * 1000 }')
-        u=$(awk -v x="$u" -v y="$s" 'BEGIN { printf "%.1f", (x + y) * 1000 }')
-        if [[ -z $wall ]] || awk -v a="$r" -v b="$wall" 'BEGIN { exit !(a < b) }'; then wall=$r; fi
-        if [[ -z $cpu ]] || awk -v a="$u" -v b="$cpu" 'BEGIN { exit !(a < b) }'; then cpu=$u; fi
-    done
-    echo "$wall $cpu"
+    for _ in $(seq "$runs"); do timed "$*" "$@"; done
+    fastest "$*"
 }
 # The peak memory of one run in KiB.
 peak() {
@@ -105,16 +113,22 @@ for check in "one|$oneSql" "three|$threeSql"; do
         exit 1
     fi
 done
-grepTimes=$(LC_ALL=C best grep -c roma "$album")
-searchOne=$(best search "${one[@]}")
-searchThree=$(best search "${three[@]}")
-row "search, 1 criterio" "$searchOne" "grep -c di un termine" "$grepTimes" ms "<= 2"
-row "search, 3 criteri" "$searchThree" "grep -c di un termine" "$grepTimes" ms "<= 2"
-row "search, 1 criterio" "$searchOne" "SQLite, LIKE su 1 campo" "$(best query "$oneSql")" ms "< 1"
-row "search, 3 criteri" "$searchThree" "SQLite, LIKE su 3 campi" "$(best query "$threeSql")" \
+# The commands take turns, twice as many rounds as elsewhere, so that each meets the
+# machine's load as the others do.
+for _ in $(seq $((2 * runs))); do
+    LC_ALL=C timed grep grep -c roma "$album"
+    timed searchOne search "${one[@]}"
+    timed searchThree search "${three[@]}"
+    timed sqlOne query "$oneSql"
+    timed sqlThree query "$threeSql"
+done
+row "search, 1 criterio" "$(fastest searchOne)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
+row "search, 3 criteri" "$(fastest searchThree)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
+row "search, 1 criterio" "$(fastest searchOne)" "SQLite, LIKE su 1 campo" "$(fastest sqlOne)" ms "< 1"
+row "search, 3 criteri" "$(fastest searchThree)" "SQLite, LIKE su 3 campi" "$(fastest sqlThree)" \
     ms "< 1"
 
-if "$perfexe" 2>&1 | grep -q find-window; then
+if grep -q find-window < <("$perfexe" 2>&1); then
     read -r fillWall fillCpu findKb < <(scenario find-window "$album")
     row "ricerca: lista di $cards schede" "$fillWall $fillCpu" "limite" "1000 1000" ms "< 1"
     read -r scrollWall scrollCpu _ < <(scenario find-scroll "$album")
