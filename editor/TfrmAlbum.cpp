@@ -16,6 +16,7 @@
 #include "outputs/TfrmExpAlbum.h"
 #include "outputs/TfrmSlideshow_Album.h"
 #include "outputs/TfrmStampaAlbum.h"
+#include "search/TfrmTrovaAlbum.h"
 #include "shell/HelpWindow.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
@@ -312,7 +313,15 @@ void TfrmAlbum::btnZoomFotoClick()
     context().dialogs.runModal(zoom);
 }
 
-void TfrmAlbum::openFindWindow() {}
+void TfrmAlbum::openFindWindow()
+{
+    TfrmTrovaAlbum window(this, context(), m_albumPath, Opener::Album);
+    if (const auto found = window.run()) {
+        // The card is shown as browsing shows it; nothing is saved.
+        m_scheda = found->record;
+        subMostraScheda(found->position);
+    }
+}
 
 void TfrmAlbum::openAttachFilesWindow()
 {

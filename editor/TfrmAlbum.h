@@ -40,12 +40,13 @@ private:
     void openPrintPreview();
     void openCardPrint();
 
-    // The card's attachments and its date come back from these dialogs.
+    // The card's attachments and its date, and a card found in the album, come back from
+    // these dialogs.
     void openAttachFilesWindow();
     void openDateImport();
-
-    // Windows opened from the editor that are not part of it yet.
     void openFindWindow();
+
+    // Windows of their own that the editor opens.
     void openExportWindow();
     void openSlideshow();
 

@@ -8,6 +8,7 @@
 #include "tools/ExportCommand.h"
 #include "tools/SearchCommand.h"
 #include "tools/SheetCommand.h"
+#include "tools/SummaryCommand.h"
 
 #include <QFile>
 
@@ -49,7 +50,8 @@ QString usage()
                           "il conteggio;\n"
                           "          un testo per campo, preso come scritto; l'album deve "
                           "esistere:\n          ") +
-           SearchCommand::synopsis() + u'\n' + ExportCommand::help() + SheetCommand::help();
+           SearchCommand::synopsis() + u'\n' + ExportCommand::help() + SheetCommand::help() +
+           SummaryCommand::help();
 }
 
 // Why append refuses the path, or nothing when it names an album it may write.
@@ -116,6 +118,8 @@ int AlbumTool::dispatch(const QStringList& arguments)
         return ExportCommand(m_errors).run(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == u"sheet")
         return SheetCommand(m_errors).run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == u"summary")
+        return SummaryCommand(m_errors).run(arguments.mid(1));
     for (const Command& command : Commands) {
         if (!arguments.isEmpty() && arguments[0] == command.name &&
             arguments.size() == 1 + command.operands) {

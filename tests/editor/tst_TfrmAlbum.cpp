@@ -16,8 +16,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -918,6 +920,80 @@ private slots:
         e->click("btnZoomFoto");
         QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmZoom"));
         QVERIFY(closed);
+    }
+
+    void foundCardComesBackIntoTheEditor_data()
+    {
+        QTest::addColumn<bool>("withPhoto");
+        QTest::newRow("with its photo") << true;
+        QTest::newRow("photo missing: the placeholder") << false;
+    }
+    // Cards 1 and 3 give the same hit line: the last of them comes back, with its
+    // attachments and its photo, and Save writes over it in place.
+    void foundCardComesBackIntoTheEditor()
+    {
+        QFETCH(bool, withPhoto);
+        TScheda first = card(1);
+        first.setText(SchedaField::Titolo, QStringLiteral("Gemelle"));
+        first.setText(SchedaField::Descrizione, QStringLiteral("la prima"));
+        first.setText(SchedaField::File01, QStringLiteral("prima.pdf"));
+        TScheda last = first;
+        last.setText(SchedaField::Descrizione, QStringLiteral("l'ultima"));
+        last.setText(SchedaField::File01, QString());
+        last.setText(SchedaField::File02, QStringLiteral("contratto.pdf"));
+        last.setText(SchedaField::Desc02, QStringLiteral("Contratto"));
+        QVERIFY(FileBytes::write(e->albumPath(), first.bytes() + card(2).bytes() + last.bytes()));
+        if (withPhoto)
+            e->storePhoto(3, pictureFile("JPEG", Qt::red));
+        e->showCard(QStringLiteral("2"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+
+        e->env.dialogs.onModal([&](QDialog& window) {
+            QCOMPARE(window.parentWidget(), &e->window);
+            control<QLineEdit>(window, "txtLocation")->setText(QStringLiteral("luogo 1"));
+            control<QAbstractButton>(window, "btnCerca")->click();
+            auto* list = control<QListView>(window, "lstRecords");
+            QCOMPARE(list->model()->rowCount(), 2);
+            doubleClickRow(*list, 0);
+        });
+        e->click("cmdTrova");
+        QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmTrovaAlbum"));
+
+        QCOMPARE(e->position(), QStringLiteral("3"));
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Gemelle"));
+        QCOMPARE(e->edit("txtDescrizione")->text(), QStringLiteral("l'ultima"));
+        QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("Luogo 1"));
+        QCOMPARE(e->edit("txtNote")->text(), QString());
+        QCOMPARE(e->showsPlaceholder(), !withPhoto);
+        if (withPhoto)
+            QCOMPARE(e->shownPhoto().jpegBytes(), pictureFile("JPEG", Qt::red));
+
+        e->edit("txtTitolo")->setText(QStringLiteral("Gemelle ritoccata"));
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
+        QCOMPARE(QFileInfo(e->albumPath()).size(), 3 * TScheda::Size);
+        QCOMPARE(e->storedCard(1).bytes(), first.bytes());
+        const TScheda saved = e->storedCard(3);
+        QCOMPARE(saved.text(SchedaField::Titolo), QStringLiteral("Gemelle ritoccata"));
+        QCOMPARE(saved.text(SchedaField::Descrizione), QStringLiteral("l'ultima"));
+        QCOMPARE(saved.text(SchedaField::File01), QString());
+        QCOMPARE(saved.text(SchedaField::File02), QStringLiteral("contratto.pdf"));
+        QCOMPARE(saved.text(SchedaField::Desc02), QStringLiteral("Contratto"));
+    }
+
+    // Closing the find window without opening a hit leaves the card on screen alone.
+    void closingTheFindWindowKeepsTheCard()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(2)));
+        e->showCard(QStringLiteral("2"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+        e->env.dialogs.onModal([](QDialog& window) {
+            control<QAbstractButton>(window, "btnCerca")->click();
+            control<QAbstractButton>(window, "btnChiudi")->click();
+        });
+        e->click("cmdTrova");
+        QCOMPARE(e->position(), QStringLiteral("2"));
+        QCOMPARE(e->edit("txtNote")->text(), QStringLiteral("non salvata"));
     }
 
     void exportOpensOverTheEditorsAlbum()
