@@ -25,11 +25,23 @@ double wallNowMs()
 
 } // namespace
 
-Figure bestOf(int runs, int repeat, const std::function<void()>& step)
+long peakKb()
 {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+Figure bestOf(int runs, int repeat, const std::function<void()>& step,
+              const std::function<void()>& prepare)
+{
+    if (prepare)
+        prepare();
     step();
     Figure best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
     for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
         const double wall = wallNowMs();
         const double cpu = cpuNowMs();
         for (int i = 0; i < repeat; ++i)
@@ -37,9 +49,7 @@ Figure bestOf(int runs, int repeat, const std::function<void()>& step)
         best.cpuMs = std::min(best.cpuMs, (cpuNowMs() - cpu) / repeat);
         best.wallMs = std::min(best.wallMs, (wallNowMs() - wall) / repeat);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    best.peakKb = usage.ru_maxrss;
+    best.peakKb = peakKb();
     return best;
 }
 

@@ -13,7 +13,12 @@ struct Figure
 };
 
 // Runs step once to warm caches, then runs times more, each time repeat times in a row;
-// each figure is the best run's time for one step.
-Figure bestOf(int runs, int repeat, const std::function<void()>& step);
+// each figure is the best run's time for one step. prepare, when given, runs untimed before
+// each run.
+Figure bestOf(int runs, int repeat, const std::function<void()>& step,
+              const std::function<void()>& prepare = {});
+
+// The process's peak memory so far, in KiB.
+long peakKb();
 
 } // namespace Measure

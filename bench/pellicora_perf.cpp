@@ -5,6 +5,7 @@
 #include "outputs/ExcelSheet.h"
 #include "outputs/ExportTable.h"
 #include "outputs/TfrmExpAlbum.h"
+#include "search/TfrmTrovaAlbum.h"
 #include "storage/Photo.h"
 #include "storage/TScheda.h"
 
@@ -12,10 +13,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 // Runs one scenario of bench/run_all.sh in this process and prints, on one line, the best
@@ -47,6 +51,11 @@ void checkFits(const QImage& image)
               image.height() <= EditorBox.height() &&
               (image.width() == EditorBox.width() || image.height() == EditorBox.height()),
           "la foto non è stata disegnata alla misura del riquadro");
+}
+
+qint64 cardsIn(const QString& album)
+{
+    return QFileInfo(album).size() / TScheda::Size;
 }
 
 // The editor showing a photo file: read, decoded at the size of its view.
@@ -119,7 +128,7 @@ Measure::Figure exportWindow(const Arguments& arguments, int runs)
         rows = window.findChild<QAbstractItemView*>()->model()->rowCount();
         window.hide();
     });
-    check(rows == QFileInfo(arguments[0]).size() / TScheda::Size, "la griglia non ha ogni scheda");
+    check(rows == cardsIn(arguments[0]), "la griglia non ha ogni scheda");
     return figure;
 }
 
@@ -134,6 +143,74 @@ Measure::Figure exportWrite(const Arguments& arguments, int runs)
     return figure;
 }
 
+// The find window over an album, shown, its search not yet run.
+class FindWindow
+{
+public:
+    explicit FindWindow(const QString& album)
+        : m_context{m_folder.path() + QLatin1Char('/'), m_services, m_services, m_services},
+          m_window(nullptr, m_context, album, Opener::Album)
+    {
+        m_window.show();
+    }
+
+    // "Cerca" with every criterion blank: every card is a hit.
+    void search() { m_window.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click(); }
+    QListView& list() { return *m_window.findChild<QListView*>(QStringLiteral("lstRecords")); }
+    QWidget& window() { return m_window; }
+
+private:
+    QTemporaryDir m_folder;
+    QuietServices m_services;
+    AppContext m_context;
+    TfrmTrovaAlbum m_window;
+};
+
+// From the click on "Cerca" with every criterion blank until the list of every card is
+// drawn. The memory printed is what the search added to the peak of the window shown empty.
+Measure::Figure findWindow(const Arguments& arguments, int runs)
+{
+    std::unique_ptr<FindWindow> find;
+    long emptyKb = 0;
+    Measure::Figure figure = Measure::bestOf(
+        runs, 1,
+        [&] {
+            find->search();
+            check(!find->window().grab().isNull(), "la finestra non è stata disegnata");
+        },
+        [&] {
+            find.reset();
+            find = std::make_unique<FindWindow>(arguments[0]);
+            if (emptyKb == 0)
+                emptyKb = Measure::peakKb();
+        });
+    check(find->list().model()->rowCount() == cardsIn(arguments[0]), "la lista non ha ogni scheda");
+    figure.peakKb -= emptyKb;
+    return figure;
+}
+
+// The filled list scrolled from its first line to its last and drawn.
+Measure::Figure findScroll(const Arguments& arguments, int runs)
+{
+    FindWindow find(arguments[0]);
+    find.search();
+    QListView& list = find.list();
+    check(list.model()->rowCount() == cardsIn(arguments[0]), "la lista non ha ogni scheda");
+    const QModelIndex last = list.model()->index(list.model()->rowCount() - 1, 0);
+    const Measure::Figure figure = Measure::bestOf(
+        runs, 1,
+        [&] {
+            list.scrollToBottom();
+            check(!list.viewport()->grab().isNull(), "la lista non è stata disegnata");
+        },
+        [&] {
+            list.scrollToTop();
+            list.viewport()->grab();
+        });
+    check(list.viewport()->rect().intersects(list.visualRect(last)), "l'ultima riga non si vede");
+    return figure;
+}
+
 const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("photo-view"), {"FOTO", photoView}},
     {QStringLiteral("photo-full"), {"FOTO", photoFull}},
@@ -141,6 +218,8 @@ const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("browse"), {"ALBUM.alb first|previous|next|last POSIZIONE", browse}},
     {QStringLiteral("export-window"), {"ALBUM.alb", exportWindow}},
     {QStringLiteral("export-write"), {"ALBUM.alb USCITA.xls", exportWrite}},
+    {QStringLiteral("find-window"), {"ALBUM.alb", findWindow}},
+    {QStringLiteral("find-scroll"), {"ALBUM.alb", findScroll}},
 };
 
 int usage()

@@ -93,7 +93,6 @@ rows=()
 # name, figure (wall cpu, or one value), reference name, reference (wall cpu, or one value),
 # unit, target as "<= R", "< R" or "A..B" on the ratio of the CPU figures (of the values).
 row() { rows+=("$1|$2|$3|$4|$5|$6"); }
-pending() { rows+=("$1|||||$2|in attesa"); }
 
 search() { "$tool" search "$album" "$@"; }
 query() { sqlite3 "$work/schede.db" "$1"; }
@@ -128,16 +127,11 @@ row "search, 1 criterio" "$(fastest searchOne)" "SQLite, LIKE su 1 campo" "$(fas
 row "search, 3 criteri" "$(fastest searchThree)" "SQLite, LIKE su 3 campi" "$(fastest sqlThree)" \
     ms "< 1"
 
-if grep -q find-window < <("$perfexe" 2>&1); then
-    read -r fillWall fillCpu findKb < <(scenario find-window "$album")
-    row "ricerca: lista di $cards schede" "$fillWall $fillCpu" "limite" "1000 1000" ms "< 1"
-    read -r scrollWall scrollCpu _ < <(scenario find-scroll "$album")
-    row "ricerca: lista in fondo" "$scrollWall $scrollCpu" "limite di un fotogramma" "100 100" \
-        ms "< 1"
-else
-    pending "ricerca: lista di $cards schede" "< 1 s"
-    pending "ricerca: lista in fondo" "< 100 ms"
-fi
+read -r fillWall fillCpu findKb < <(scenario find-window "$album")
+row "ricerca: lista di $cards schede" "$fillWall $fillCpu" "limite" "1000 1000" ms "< 1"
+read -r scrollWall scrollCpu _ < <(scenario find-scroll "$album")
+row "ricerca: lista in fondo" "$scrollWall $scrollCpu" "limite di un fotogramma" "100 100" ms \
+    "< 1"
 
 read -r windowWall windowCpu exportKb < <(scenario export-window "$album")
 row "esportazione: finestra aperta" "$windowWall $windowCpu" "limite" "1000 1000" ms "< 1"
@@ -182,14 +176,12 @@ row "memoria: scheda in PDF" "$(mb "$(peak "$tool" sheet "$album" "$cards" "$wor
 row "memoria: editor, Avanti" "$(mb "$browseKb")" "album su disco" "$albumMb" MB "< 0.25"
 row "memoria: editor, foto.jpg" "$(mb "$viewKb")" "album su disco" "$albumMb" MB "< 0.25"
 row "memoria: finestra esportazione" "$(mb "$exportKb")" "album su disco" "$albumMb" MB "<= 1"
-if [[ -n ${findKb:-} ]]; then
-    # All hits' lines as the tool prints them, two bytes a character as the window holds them.
-    linesMb=$(($(search | wc -m) * 2 / 1048576))
-    row "memoria: finestra ricerca" "$(mb "$findKb")" "righe trovate (UTF-16)" "$linesMb" MB \
-        "<= 2"
-else
-    pending "memoria: finestra ricerca" "<= 2 x righe"
-fi
+# Every hit's line as the tool prints it, two bytes a character as the program holds it.
+linesMb=$(($(search | wc -m) * 2 / 1048576))
+row "memoria: search, ogni scheda" "$(mb "$(peak "$tool" search "$album")")" \
+    "righe trovate (UTF-16)" "$linesMb" MB "<= 2"
+row "memoria: finestra ricerca, aggiunta" "$(mb "$findKb")" "righe trovate (UTF-16)" \
+    "$linesMb" MB "<= 1.5"
 
 echo
 echo "Il migliore di $runs esecuzioni; rapporto ed esito sul tempo di CPU (user + system),"
@@ -215,12 +207,7 @@ measured() { # the CPU time of "wall cpu", or the one value
 }
 failed=0
 for entry in "${rows[@]}"; do
-    IFS='|' read -r name figure reference value unit target status <<<"$entry"
-    if [[ $status == "in attesa" ]]; then
-        # shellcheck disable=SC2059
-        printf "$format" "$name" "-" "-" "-" "-" "$target" "$status"
-        continue
-    fi
+    IFS='|' read -r name figure reference value unit target <<<"$entry"
     ratio=$(awk -v a="$(measured "$figure")" -v b="$(measured "$value")" \
         'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
     status=$(awk -v r="$ratio" -v t="$target" 'BEGIN {
