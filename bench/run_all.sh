@@ -86,8 +86,24 @@ peak() {
     /usr/bin/time -f %M -o "$work/peak" "$@" >"$work/output" 2>>"$work/log"
     cat "$work/peak"
 }
-# A scenario inside the program: "wall cpu peakKiB".
-scenario() { RUNS=$runs "$perfexe" "$@" 2>>"$work/log"; }
+# A scenario inside the program, run in a process of its own: wallOf[key] and cpuOf[key]
+# keep its fastest over the calls, peakOf[key] its highest peak memory in KiB.
+declare -A peakOf
+scenario() {
+    local key=$1 wall cpu kb
+    shift
+    read -r wall cpu kb < <(RUNS=$runs "$perfexe" "$@" 2>>"$work/log")
+    if [[ -z ${wallOf[$key]:-} ]] || awk -v a="$wall" -v b="${wallOf[$key]}" 'BEGIN { exit !(a < b) }'; then
+        wallOf[$key]=$wall
+    fi
+    if [[ -z ${cpuOf[$key]:-} ]] || awk -v a="$cpu" -v b="${cpuOf[$key]}" 'BEGIN { exit !(a < b) }'; then
+        cpuOf[$key]=$cpu
+    fi
+    if ((kb > ${peakOf[$key]:-0})); then peakOf[$key]=$kb; fi
+}
+# Figures that are compared with each other are measured in turns, this many rounds, so that
+# a burst of load on the machine cannot fall on one of them only.
+rounds=3
 
 rows=()
 # name, figure (wall cpu, or one value), reference name, reference (wall cpu, or one value),
@@ -127,41 +143,53 @@ row "search, 1 criterio" "$(fastest searchOne)" "SQLite, LIKE su 1 campo" "$(fas
 row "search, 3 criteri" "$(fastest searchThree)" "SQLite, LIKE su 3 campi" "$(fastest sqlThree)" \
     ms "< 1"
 
-read -r fillWall fillCpu findKb < <(scenario find-window "$album")
-row "ricerca: lista di $cards schede" "$fillWall $fillCpu" "limite" "1000 1000" ms "< 1"
-read -r scrollWall scrollCpu _ < <(scenario find-scroll "$album")
-row "ricerca: lista in fondo" "$scrollWall $scrollCpu" "limite di un fotogramma" "100 100" ms \
+scenario find-window find-window "$album"
+row "ricerca: lista di $cards schede" "$(fastest find-window)" "limite" "1000 1000" ms "< 1"
+scenario find-scroll find-scroll "$album"
+row "ricerca: lista in fondo" "$(fastest find-scroll)" "limite di un fotogramma" "100 100" ms \
     "< 1"
 
-read -r windowWall windowCpu exportKb < <(scenario export-window "$album")
-row "esportazione: finestra aperta" "$windowWall $windowCpu" "limite" "1000 1000" ms "< 1"
-read -r writeWall writeCpu _ < <(scenario export-write "$album" "$work/Album_Fotografico.xls")
-row "esportazione: file scritto" "$writeWall $writeCpu" "cp di un file uguale" \
-    "$(best cp "$work/Album_Fotografico.xls" "$work/copia.xls")" ms "<= 3"
+scenario export-window export-window "$album"
+row "esportazione: finestra aperta" "$(fastest export-window)" "limite" "1000 1000" ms "< 1"
+for _ in $(seq "$rounds"); do
+    scenario export-write export-write "$album" "$work/Album_Fotografico.xls"
+    for _ in $(seq "$runs"); do timed cp cp "$work/Album_Fotografico.xls" "$work/copia.xls"; done
+done
+row "esportazione: file scritto" "$(fastest export-write)" "cp di un file uguale" \
+    "$(fastest cp)" ms "<= 3"
 rm "$work/Album_Fotografico.xls" "$work/copia.xls"
 
-for photo in foto.jpg foto_exif6.jpg foto_progressiva.jpg; do
-    read -r viewWall viewCpu kb < <(scenario photo-view "$work/$photo")
-    viewKb=${viewKb:-$kb}
-    row "editor: $photo 614x410" "$viewWall $viewCpu" "djpeg -scale 1/8" \
-        "$(best djpeg -scale 1/8 -outfile "$work/ridotta.ppm" "$work/$photo")" ms "<= 1.3"
-    read -r fullWall fullCpu _ < <(scenario photo-full "$work/$photo")
-    row "editor: $photo 614x410" "$viewWall $viewCpu" "decodifica intera e riduzione" \
-        "$fullWall $fullCpu" ms "<= 0.5"
+jpegs=(foto.jpg foto_exif6.jpg foto_progressiva.jpg)
+for _ in $(seq "$rounds"); do
+    for photo in "${jpegs[@]}" foto.bmp; do
+        scenario "view $photo" photo-view "$work/$photo"
+        scenario "full $photo" photo-full "$work/$photo"
+    done
+    for photo in "${jpegs[@]}"; do
+        for _ in $(seq "$runs"); do
+            timed "djpeg $photo" djpeg -scale 1/8 -outfile "$work/ridotta.ppm" "$work/$photo"
+        done
+    done
 done
-read -r bitmapWall bitmapCpu _ < <(scenario photo-view "$work/foto.bmp")
-read -r fullWall fullCpu _ < <(scenario photo-full "$work/foto.bmp")
-row "editor: foto.bmp 614x410" "$bitmapWall $bitmapCpu" "decodifica intera e riduzione" \
-    "$fullWall $fullCpu" ms "<= 1.3"
+for photo in "${jpegs[@]}"; do
+    row "editor: $photo 614x410" "$(fastest "view $photo")" "djpeg -scale 1/8" \
+        "$(fastest "djpeg $photo")" ms "<= 1.3"
+    row "editor: $photo 614x410" "$(fastest "view $photo")" "decodifica intera e riduzione" \
+        "$(fastest "full $photo")" ms "<= 0.5"
+done
+row "editor: foto.bmp 614x410" "$(fastest "view foto.bmp")" "decodifica intera e riduzione" \
+    "$(fastest "full foto.bmp")" ms "<= 1.3"
 
-read -r nextWall nextCpu browseKb < <(scenario browse "$album" next $((cards - 1)))
-read -r secondWall secondCpu _ < <(scenario browse "$album" next 1)
-row "editor: Avanti alla scheda $cards" "$nextWall $nextCpu" "Avanti alla scheda 2" \
-    "$secondWall $secondCpu" ms "0.8..1.25"
-read -r lastWall lastCpu _ < <(scenario browse "$album" last 0)
-read -r shortWall shortCpu _ < <(scenario browse "$work/Due.alb" last 0)
-row "editor: Ultima, scheda $cards" "$lastWall $lastCpu" "Ultima, scheda 2 di 2" \
-    "$shortWall $shortCpu" ms "0.8..1.25"
+for _ in $(seq "$rounds"); do
+    scenario next-far browse "$album" next $((cards - 1))
+    scenario next-near browse "$album" next 1
+    scenario last-far browse "$album" last 0
+    scenario last-near browse "$work/Due.alb" last 0
+done
+row "editor: Avanti alla scheda $cards" "$(fastest next-far)" "Avanti alla scheda 2" \
+    "$(fastest next-near)" ms "0.8..1.25"
+row "editor: Ultima, scheda $cards" "$(fastest last-far)" "Ultima, scheda 2 di 2" \
+    "$(fastest last-near)" ms "0.8..1.25"
 
 row "scheda in PDF, foto 24 MP" "$(best "$tool" sheet "$album" "$cards" "$work/scheda.pdf")" \
     "limite" "1000 1000" ms "< 1"
@@ -173,14 +201,14 @@ row "memoria: search, 1 criterio" "$(mb "$(peak "$tool" search "$album" "${one[@
     "$albumMb" MB "< 0.25"
 row "memoria: scheda in PDF" "$(mb "$(peak "$tool" sheet "$album" "$cards" "$work/scheda.pdf")")" \
     "album su disco" "$albumMb" MB "< 0.25"
-row "memoria: editor, Avanti" "$(mb "$browseKb")" "album su disco" "$albumMb" MB "< 0.25"
-row "memoria: editor, foto.jpg" "$(mb "$viewKb")" "album su disco" "$albumMb" MB "< 0.25"
-row "memoria: finestra esportazione" "$(mb "$exportKb")" "album su disco" "$albumMb" MB "<= 1"
+row "memoria: editor, Avanti" "$(mb "${peakOf[next-far]}")" "album su disco" "$albumMb" MB "< 0.25"
+row "memoria: editor, foto.jpg" "$(mb "${peakOf[view foto.jpg]}")" "album su disco" "$albumMb" MB "< 0.25"
+row "memoria: finestra esportazione" "$(mb "${peakOf[export-window]}")" "album su disco" "$albumMb" MB "<= 1"
 # Every hit's line as the tool prints it, two bytes a character as the program holds it.
 linesMb=$(($(search | wc -m) * 2 / 1048576))
 row "memoria: search, ogni scheda" "$(mb "$(peak "$tool" search "$album")")" \
     "righe trovate (UTF-16)" "$linesMb" MB "<= 2"
-row "memoria: finestra ricerca, aggiunta" "$(mb "$findKb")" "righe trovate (UTF-16)" \
+row "memoria: finestra ricerca, aggiunta" "$(mb "${peakOf[find-window]}")" "righe trovate (UTF-16)" \
     "$linesMb" MB "<= 1.5"
 
 echo
