@@ -86,7 +86,8 @@ int main(int argc, char* argv[])
     const QString turned = folder + QStringLiteral("foto_exif6.jpg");
     bool done = write(landscape, folder + QStringLiteral("foto.jpg"), false) &&
                 write(landscape, folder + QStringLiteral("foto_progressiva.jpg"), true) &&
-                write(sideways, turned, false) && landscape.save(folder + QStringLiteral("foto.bmp"));
+                write(sideways, turned, false) &&
+                landscape.save(folder + QStringLiteral("foto.bmp"));
     if (done) {
         QFile file(turned);
         done = file.open(QIODevice::ReadOnly);

@@ -62,9 +62,8 @@ qint64 cardsIn(const QString& album)
 Measure::Figure photoView(const Arguments& arguments, int runs)
 {
     QImage shown;
-    const Measure::Figure figure = Measure::bestOf(runs, 1, [&] {
-        shown = Photo::fromFile(arguments[0]).render(EditorBox);
-    });
+    const Measure::Figure figure =
+        Measure::bestOf(runs, 1, [&] { shown = Photo::fromFile(arguments[0]).render(EditorBox); });
     checkFits(shown);
     return figure;
 }

@@ -78,8 +78,7 @@ qsizetype firstSpecial(QByteArrayView bytes)
     return first;
 }
 
-template <typename Out>
-void appendEscaped(Out& out, QByteArrayView bytes)
+template <typename Out> void appendEscaped(Out& out, QByteArrayView bytes)
 {
     for (qsizetype at = firstSpecial(bytes); at < bytes.size(); at = firstSpecial(bytes)) {
         out.append(bytes.first(at)).append(entityOf(bytes[at]));

@@ -37,7 +37,8 @@ bool ExportTable::fill(AlbumFile& album)
             if (position > count)
                 return;
             for (int column = colTitolo; column < ExportColumns::Count; ++column) {
-                m_bytes += FieldCodec::trimmed(card.storedBytes(*ExportColumns::info(column).source));
+                m_bytes +=
+                    FieldCodec::trimmed(card.storedBytes(*ExportColumns::info(column).source));
                 m_cellStarts.push_back(m_bytes.size());
             }
             ++m_cards;

@@ -98,9 +98,9 @@ private slots:
         QTest::newRow("digits before letters") << "2019"
                                                << "Anno";
         QTest::newRow("alike in their first eight, then not") << "tramonto sul Lago"
-                                                               << "TRAMONTO SUL mare";
+                                                              << "TRAMONTO SUL mare";
         QTest::newRow("beginning before the longer line, past eight") << "Tramonto sul"
-                                                                       << "Tramonto sul lago";
+                                                                      << "Tramonto sul lago";
         QTest::newRow("a line before its own beginning and a nul")
             << "ab" << QString("ab") + QChar(0) + "c";
     }
