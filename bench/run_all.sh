@@ -7,7 +7,11 @@
 # every output live in a temporary folder removed at the end.
 set -euo pipefail
 
-build=${1:?uso: bench/run_all.sh BUILD_DIR}
+if [[ $# -ne 1 ]]; then
+    echo "uso: bench/run_all.sh BUILD_DIR" >&2
+    exit 2
+fi
+build=$1
 runs=${RUNS:-5}
 source=$(cd "$(dirname "$0")/.." && pwd)
 cards=100000
