@@ -5,6 +5,9 @@
 #include "outputs/ExportTable.h"
 #include "storage/CodePage.h"
 
+#include <cstring>
+#include <memory>
+
 namespace ExcelSheet {
 
 namespace {
@@ -49,42 +52,87 @@ constexpr const char* CellEnd = "</td>";
 constexpr const char* Tail[] = {"</table>", "</body>", "</html>"};
 
 // The three characters that would otherwise open a tag or an entity in the table.
-void appendEscaped(QByteArray& out, char byte)
+const char* entityOf(char byte)
 {
     switch (byte) {
     case '<':
-        out += "&lt;";
-        break;
+        return "&lt;";
     case '>':
-        out += "&gt;";
-        break;
+        return "&gt;";
     case '&':
-        out += "&amp;";
-        break;
+        return "&amp;";
     default:
-        out += byte;
+        return nullptr;
     }
 }
 
-void appendEscaped(QByteArray& out, QByteArrayView bytes)
+// Where the first of the three stands in bytes, or its end. Most cells hold none, and
+// memchr finds that out many bytes at a time.
+qsizetype firstSpecial(QByteArrayView bytes)
 {
-    for (const char byte : bytes)
-        appendEscaped(out, byte);
+    qsizetype first = bytes.size();
+    for (const char special : {'<', '>', '&'}) {
+        if (const void* found = std::memchr(bytes.data(), special, std::size_t(first)))
+            first = static_cast<const char*>(found) - bytes.data();
+    }
+    return first;
 }
+
+template <typename Out> void appendEscaped(Out& out, QByteArrayView bytes)
+{
+    for (qsizetype at = firstSpecial(bytes); at < bytes.size(); at = firstSpecial(bytes)) {
+        out.append(bytes.first(at)).append(entityOf(bytes[at]));
+        bytes = bytes.sliced(at + 1);
+    }
+    out.append(bytes);
+}
+
+// Gathers the sheet into blocks of a megabyte, so that a large album costs a few hundred
+// writes rather than one per card, each piece copied straight into place.
+class BlockWriter
+{
+public:
+    explicit BlockWriter(AtomicFile& file) : m_file(file), m_block(new char[BlockSize]) {}
+
+    BlockWriter& append(QByteArrayView bytes)
+    {
+        if (m_used + bytes.size() > BlockSize)
+            flush();
+        if (bytes.size() > BlockSize) {
+            m_file.write(bytes);
+        } else {
+            std::memcpy(m_block.get() + m_used, bytes.data(), std::size_t(bytes.size()));
+            m_used += bytes.size();
+        }
+        return *this;
+    }
+
+    void flush()
+    {
+        m_file.write(QByteArrayView(m_block.get(), m_used));
+        m_used = 0;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 20;
+    AtomicFile& m_file;
+    std::unique_ptr<char[]> m_block;
+    qsizetype m_used = 0;
+};
 
 void appendReference(QByteArray& out, char32_t codePoint)
 {
     out += "&#" + QByteArray::number(uint(codePoint)) + ';';
 }
 
-void appendCell(QByteArray& row, const ExportTable& table, int index, int column)
+void appendCell(BlockWriter& out, const ExportTable& table, int index, int column)
 {
-    row += CellStart;
+    out.append(CellStart);
     if (const auto typed = table.editedText(index, column))
-        row += typedCell(*typed);
+        out.append(typedCell(*typed));
     else
-        appendEscaped(row, table.albumBytes(index, column));
-    row += CellEnd;
+        appendEscaped(out, table.albumBytes(index, column));
+    out.append(CellEnd);
 }
 
 } // namespace
@@ -110,7 +158,7 @@ QByteArray typedCell(QStringView text)
             // The code page holds the character exactly when its byte reads back as it.
             const QByteArray byte = CodePage::fromUnicode(QStringView(&c, 1));
             if (CodePage::toUnicode(byte) == c)
-                appendEscaped(out, byte.front());
+                appendEscaped(out, byte);
             else
                 appendReference(out, c.unicode());
         }
@@ -121,23 +169,23 @@ QByteArray typedCell(QStringView text)
 void save(const ExportTable& table, const QString& path)
 {
     AtomicFile file(path);
+    BlockWriter out(file);
     for (const char* fragment : Head)
-        file.write(fragment);
+        out.append(fragment);
     for (int column = colTitolo; column < ExportColumns::Count; ++column) {
         const ExportColumnInfo& info = ExportColumns::info(column);
-        file.write(HeaderCell + QByteArray::number(info.sheetWidth) + '>' + info.header + CellEnd);
+        out.append(HeaderCell + QByteArray::number(info.sheetWidth) + '>' + info.header + CellEnd);
     }
-    file.write(RowEnd);
-    QByteArray row;
+    out.append(RowEnd);
     for (int index = 0; index < table.rowCount(); ++index) {
-        row = RowStart;
+        out.append(RowStart);
         for (int column = colTitolo; column < ExportColumns::Count; ++column)
-            appendCell(row, table, index, column);
-        row += RowEnd;
-        file.write(row);
+            appendCell(out, table, index, column);
+        out.append(RowEnd);
     }
     for (const char* fragment : Tail)
-        file.write(fragment);
+        out.append(fragment);
+    out.flush();
     file.commit();
 }
 

@@ -5,32 +5,6 @@
 #include "storage/IoError.h"
 
 #include <QSize>
-#include <algorithm>
-
-namespace {
-
-// Bytes 0 to 32 are the same characters in the code page, so trimming the bytes trims the
-// text they stand for.
-QByteArrayView trimmedBytes(QByteArrayView bytes)
-{
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!bytes.isEmpty() && isBlank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
-}
-
-QByteArrayView fieldBytes(const TScheda& card, SchedaField field)
-{
-    const SchedaFieldLayout& layout = TScheda::layoutOf(field);
-    // A damaged length byte must not make the field read into its neighbour.
-    const int length =
-        std::min<int>(static_cast<unsigned char>(card.data()[layout.offset]), layout.maxBytes);
-    return trimmedBytes(QByteArrayView(card.data() + layout.offset + 1, length));
-}
-
-} // namespace
 
 ExportTable::ExportTable(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -58,16 +32,17 @@ bool ExportTable::fill(AlbumFile& album)
         if (count > 0)
             m_rows = count;
         m_cellStarts.reserve(std::size_t(count) * FieldColumns + 1);
-        album.seek(0);
-        TScheda card;
-        for (int index = 0; index < count; ++index) {
-            album.read(card);
+        // Read in mapped blocks, not card by card: a large album opens at once.
+        album.scan([&](qint64 position, const TScheda& card) {
+            if (position > count)
+                return;
             for (int column = colTitolo; column < ExportColumns::Count; ++column) {
-                m_bytes += fieldBytes(card, *ExportColumns::info(column).source);
+                m_bytes +=
+                    FieldCodec::trimmed(card.storedBytes(*ExportColumns::info(column).source));
                 m_cellStarts.push_back(m_bytes.size());
             }
             ++m_cards;
-        }
+        });
     } catch (const IoError&) {
         whole = false;
     }

@@ -9,6 +9,9 @@ namespace {
 // 1 pixel at 96 dpi.
 constexpr qreal FrameWidth = 25.4 / 96;
 constexpr qreal PointsPerMillimetre = 72 / 25.4;
+// On paper a photo finer than this shows nothing more, and a camera's photo at a printer's
+// 1200 dpi takes seconds to decode, turn and embed.
+constexpr qreal PaperPictureDpi = 300;
 
 // Millimetres to the painter's coordinates.
 struct Scale
@@ -73,7 +76,8 @@ void paintRectangle(QPainter& painter, const ReportObject& rectangle, const QRec
     painter.restore();
 }
 
-void paintPicture(QPainter& painter, const ReportObject& picture, const QRectF& area)
+void paintPicture(QPainter& painter, const ReportObject& picture, const QRectF& area,
+                  const Scale& scale)
 {
     painter.fillRect(area, Qt::white);
     const Photo& photo = picture.picture();
@@ -81,10 +85,13 @@ void paintPicture(QPainter& painter, const ReportObject& picture, const QRectF& 
         return;
     QRectF placed(QPointF(), QSizeF(photo.size()).scaled(area.size(), Qt::KeepAspectRatio));
     placed.moveCenter(area.center());
-    // Decoded at the pixels the device gives the picture, never above the photo's own.
-    const QSize pixels =
-        painter.deviceTransform().mapRect(placed).size().toSize().expandedTo({1, 1});
-    const QImage image = photo.render(pixels.boundedTo(photo.size()));
+    // Decoded at the pixels the device gives the picture, never above the photo's own, and
+    // on a printer or PDF never above PaperPictureDpi.
+    QSize pixels = painter.deviceTransform().mapRect(placed).size().toSize();
+    if (dynamic_cast<const QPagedPaintDevice*>(painter.device()))
+        pixels = pixels.boundedTo(
+            (placed.size() / scale.unitsPerMillimetre / 25.4 * PaperPictureDpi).toSize());
+    const QImage image = photo.render(pixels.boundedTo(photo.size()).expandedTo({1, 1}));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(placed, image);
@@ -109,7 +116,7 @@ void paint(QPainter& painter, const PreparedPage& page, const QRectF& target)
             paintRectangle(painter, object, area, scale);
             break;
         case ReportObject::Kind::Picture:
-            paintPicture(painter, object, area);
+            paintPicture(painter, object, area, scale);
             break;
         }
     }

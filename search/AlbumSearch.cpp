@@ -27,13 +27,25 @@ Result run(AlbumFile& album, const SearchCriteria::Texts& criteria)
     const int allowedMisses = int(tried.size()) - needed;
 
     Result result;
-    album.scan([&](qint64, const TScheda& card) {
+    const auto consider = [&](const TScheda& card) {
         int misses = 0;
         for (const CriterionMatcher& criterion : tried) {
             if (!criterion.matches(card) && ++misses > allowedMisses)
                 return;
         }
         result.lines.append(SummaryLine::of(card));
+    };
+    // From one card to the next a field lies most of a page further on, out of reach of
+    // the processor's own prefetching: the fields a few cards ahead are asked for early.
+    constexpr std::size_t Ahead = 8;
+    album.scanBlocks([&](qint64, std::span<const TScheda> cards) {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (i + Ahead < cards.size()) {
+                for (const CriterionMatcher& criterion : tried)
+                    criterion.prefetch(cards[i + Ahead]);
+            }
+            consider(cards[i]);
+        }
     });
     HitList::sort(result.lines);
     result.countLine = HitList::countLine(result.lines.size());

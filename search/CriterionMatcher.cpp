@@ -39,3 +39,10 @@ bool CriterionMatcher::matches(const TScheda& card) const
     return text.find(std::string_view(m_pattern.constData(), std::size_t(m_pattern.size()))) !=
            std::string_view::npos;
 }
+
+void CriterionMatcher::prefetch(const TScheda& card) const
+{
+    const char* field = card.data() + TScheda::layoutOf(m_field).offset;
+    __builtin_prefetch(field);
+    __builtin_prefetch(field + 64);
+}

@@ -17,6 +17,8 @@ public:
     // Whether the typed text, folded, occurs in the card's field, trimmed and folded. An
     // empty criterion never matches.
     bool matches(const TScheda& card) const;
+    // Asks the processor for the card's field ahead of matches(), without waiting for it.
+    void prefetch(const TScheda& card) const;
 
 private:
     SchedaField m_field;

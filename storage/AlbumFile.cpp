@@ -255,7 +255,8 @@ qint64 AlbumFile::position() const
     return m_index;
 }
 
-void AlbumFile::scan(const std::function<void(qint64 position, const TScheda& card)>& visit)
+void AlbumFile::scanBlocks(
+    const std::function<void(qint64 firstPosition, std::span<const TScheda> cards)>& visit)
 {
     // A card is its 3548 bytes and nothing else, so a block of the file is an array of cards.
     static_assert(sizeof(TScheda) == TScheda::Size && alignof(TScheda) == 1 &&
@@ -287,9 +288,17 @@ void AlbumFile::scan(const std::function<void(qint64 position, const TScheda& ca
                 failOnCard(QStringLiteral("leggere"), error);
             block = copied.data();
         }
-        for (qint64 i = 0; i < cards; ++i)
-            visit(++m_index, block[i]);
+        visit(m_index + 1, std::span(block, std::size_t(cards)));
+        m_index += cards;
     }
+}
+
+void AlbumFile::scan(const std::function<void(qint64 position, const TScheda& card)>& visit)
+{
+    scanBlocks([&visit](qint64 position, std::span<const TScheda> cards) {
+        for (const TScheda& card : cards)
+            visit(position++, card);
+    });
 }
 
 void AlbumFile::close()

@@ -78,8 +78,11 @@ public:
     void close();
 
     // Under the shared lock, reads every whole record from the first to the end of the
-    // file, in blocks of 1024 mapped records, and hands each card to visit with its
-    // position (from 1); the current index follows.
+    // file, in blocks of 1024 mapped records, and hands each block to visit with the
+    // position (from 1) of its first card; the current index follows.
+    void scanBlocks(
+        const std::function<void(qint64 firstPosition, std::span<const TScheda> cards)>& visit);
+    // The same, card by card.
     void scan(const std::function<void(qint64 position, const TScheda& card)>& visit);
 
     // Under the exclusive lock: count, write the cards one after another at the end, sync

@@ -53,16 +53,14 @@ QByteArray encodeJpeg(const QImage& image)
 
 Photo Photo::fromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (Photo jpeg = fromJpegBytes(bytes); !jpeg.isNull())
-        return jpeg;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Told apart by content, whatever the name says. Other formats are decoded straight from
+    // the file: a camera-sized Bitmap is not first copied whole into memory.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() == "jpeg") {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? fromJpegBytes(file.readAll()) : Photo();
+    }
     reader.setAutoTransform(true);
     return fromImage(reader.read());
 }

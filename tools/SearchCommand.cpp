@@ -46,8 +46,11 @@ int SearchCommand::run(const QStringList& arguments)
     try {
         AlbumFile album = AlbumFile::openForReading(path);
         const AlbumSearch::Result result = AlbumSearch::run(album, *criteria);
-        m_output.write(
-            ((result.lines + QStringList{result.countLine}).join(u'\n') + u'\n').toUtf8());
+        // Line by line: the hits of a large album are not copied whole once more.
+        for (const QString& line : result.lines + QStringList{result.countLine}) {
+            m_output.write(line.toUtf8());
+            m_output.write("\n");
+        }
         return Done;
     } catch (const IoError& error) {
         m_errors.write(QStringLiteral("pellicora-tool: %1\n")

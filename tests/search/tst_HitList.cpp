@@ -97,6 +97,12 @@ private slots:
                                      << " ";
         QTest::newRow("digits before letters") << "2019"
                                                << "Anno";
+        QTest::newRow("alike in their first eight, then not") << "tramonto sul Lago"
+                                                              << "TRAMONTO SUL mare";
+        QTest::newRow("beginning before the longer line, past eight") << "Tramonto sul"
+                                                                      << "Tramonto sul lago";
+        QTest::newRow("a line before its own beginning and a nul")
+            << "ab" << QString("ab") + QChar(0) + "c";
     }
     void order()
     {

@@ -390,6 +390,18 @@ private slots:
         });
         QCOMPARE(visited, cards);
         QCOMPARE(file.position(), cards);
+
+        // Block by block: the blocks follow one another and hold the same cards.
+        qint64 next = 1;
+        QByteArray joined;
+        file.scanBlocks([&](qint64 first, std::span<const TScheda> block) {
+            QCOMPARE(first, next);
+            QVERIFY(!block.empty());
+            next += qint64(block.size());
+            joined += QByteArray(block.front().data(), qsizetype(block.size()) * TScheda::Size);
+        });
+        QCOMPARE(joined, bytes);
+        QCOMPARE(file.position(), cards);
     }
 
     void scanReadsFromTheFirstCard()

@@ -53,9 +53,20 @@ private slots:
                                      cardBytes("  Tramonto [DATE] ", "12/08/2021")));
     }
 
+    void writesTheSheetWithTheCardsPhoto_data()
+    {
+        QTest::addColumn<QSize>("photoSize");
+        QTest::addColumn<QString>("pictureSize");
+        // A small photo goes in with its own pixels, not a screen-sized copy...
+        QTest::newRow("own pixels") << QSize(300, 200) << "300 x 200";
+        // ...a camera's with the 300 dpi that paper shows: 188 mm wide.
+        QTest::newRow("300 dpi") << QSize(3000, 2000) << "2220 x 1480";
+    }
     void writesTheSheetWithTheCardsPhoto()
     {
-        QImage photo(300, 200, QImage::Format_RGB32);
+        QFETCH(QSize, photoSize);
+        QFETCH(QString, pictureSize);
+        QImage photo(photoSize, QImage::Format_RGB32);
         photo.fill(Qt::darkGreen);
         QDir().mkpath(path("Album_Fotografico"));
         QVERIFY(photo.save(path("Album_Fotografico/Vacanze_Foto_2.jpg"), "JPEG"));
@@ -74,8 +85,7 @@ private slots:
         for (const char* printed : {"Vacanze", "Data scatto: 12/08/2021", "Tramonto [DATE]",
                                     "Lago di Como", "Rivista [n. 3]", "GENERE FOTOGRAFICO"})
             QVERIFY2(text.contains(printed), printed);
-        // The photo goes in with its own pixels, not a screen-sized copy.
-        QCOMPARE(PdfTools::pictureSizes(output()), QStringList{"300 x 200"});
+        QCOMPARE(PdfTools::pictureSizes(output()), QStringList{pictureSize});
     }
 
     // The card has no photo: the editor's placeholder picture stands in, and reading does
