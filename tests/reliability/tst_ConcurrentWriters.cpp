@@ -46,15 +46,18 @@ void writeCards(QChar writer, int total, const QString& album, WriterLog& log)
         const ToolProcess::Finished finished = ToolProcess::run({"append", album}, input);
         const QList<QByteArray> positions = finished.output.split('\n').mid(0, last - next + 1);
         if (!finished.ended || finished.code != 0 || positions.size() != last - next + 1) {
-            log.failures << QStringLiteral("%1 %2: %3").arg(writer).arg(next).arg(
-                                QString::fromUtf8(finished.errors));
+            log.failures << QStringLiteral("%1 %2: %3")
+                                .arg(writer)
+                                .arg(next)
+                                .arg(QString::fromUtf8(finished.errors));
             return;
         }
         // A batch is stored in one piece: its positions follow one another.
         for (qint64 number = next; number <= last; ++number) {
             const qint64 position = positions[number - next].toLongLong();
             if (position != positions[0].toLongLong() + (number - next))
-                log.failures << QStringLiteral("batch of %1 %2 not in one piece").arg(writer).arg(next);
+                log.failures
+                    << QStringLiteral("batch of %1 %2 not in one piece").arg(writer).arg(next);
             log.reported.append({{writer, number}, position});
         }
         next = last + 1;

@@ -95,8 +95,9 @@ const QMap<QString, Writer>& writers()
           [](const Installation& at) { return QFileInfo(at.album).size() + 1000; }}},
         {"album overwrite",
          {[](Installation& at) {
-              return failureOf(
-                  [&] { AlbumFile(at.album).overwrite(2, GeneratedCards::card({u'N', 2})); });
+              return failureOf([&] {
+                  AlbumFile(at.album).overwrite(2, GeneratedCards::card({u'N', 2}));
+              });
           },
           [](const Installation&) { return qint64(TScheda::Size + 1000); }}},
         {"photo",
@@ -194,6 +195,28 @@ private slots:
 
         // Once the fault is gone the same write succeeds.
         QCOMPARE(write.write(installation), std::nullopt);
+    }
+
+    // A folder that cannot be synced once the new file has taken the target's name: the new
+    // content is in place, whole, so the writer must not say the previous one stands.
+    void folderSyncFailureAfterTheReplacement_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const QString& writer : writers().keys())
+            QTest::newRow(qPrintable(writer)) << writer;
+    }
+    void folderSyncFailureAfterTheReplacement()
+    {
+        QFETCH(QString, writer);
+        Installation installation;
+        const QMap<QString, QByteArray> before = snapshot(installation.sandbox.path());
+        SystemCallFaults::failFolderSyncs(installation.sandbox.path(), EIO);
+        const std::optional<QString> failure = writers()[writer].write(installation);
+        SystemCallFaults::clear();
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+        const QMap<QString, QByteArray> after = snapshot(installation.sandbox.path());
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after != before);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ToolProcess.h"
 #include "catalogue/AlbumCatalogue.h"
 #include "catalogue/AlbumNaming.h"
+#include "common/TextRules.h"
 #include "editor/AttachmentCopy.h"
 #include "report/SummaryReport.h"
 #include "search/AlbumSearch.h"
@@ -68,8 +69,9 @@ void checkPdf(const QString& pdf, int pages)
     QVERIFY2(bytes.trimmed().endsWith("%%EOF"), qPrintable(pdf));
     if (PdfTools::installed("pdfinfo")) {
         const QString info = PdfTools::report("pdfinfo", {pdf});
-        QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages)).match(info).hasMatch(),
-                 qPrintable(info));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages)).match(info).hasMatch(),
+            qPrintable(info));
     }
 }
 
@@ -117,7 +119,12 @@ const QList<HostileText>& hostileTexts()
 {
     static const QList<HostileText> texts{
         {"path separators", R"(..\\..\\Windows/system32/../x)", R"(..\..\Windows/system32/../x)"},
-        {"control characters", R"(a\u0001b\u0007c\u001bd\u007fe)", "a\x01" "b\x07" "c\x1b" "d\x7f" "e"},
+        {"control characters", R"(a\u0001b\u0007c\u001bd\u007fe)",
+         "a\x01"
+         "b\x07"
+         "c\x1b"
+         "d\x7f"
+         "e"},
         {"line breaks inside", R"(uno\r\ndue\n\rtre)", "uno\r\ndue\n\rtre"},
         {"markup", "</td></tr><script>&amp;\\\"", "</td></tr><script>&amp;\""},
         {"250 bytes", QByteArray(250, 'x'), bytesLong(250, 'x')},
@@ -127,9 +134,18 @@ const QList<HostileText>& hostileTexts()
         {"Windows-1252 outside Latin-1", "€ ‚ „ … † ‡ ‰ Š Œ Ž ‘ ’ “ ” • – — ˜ ™ š œ ž Ÿ",
          "€ ‚ „ … † ‡ ‰ Š Œ Ž ‘ ’ “ ” • – — ˜ ™ š œ ž Ÿ"},
         {"lone surrogate escape", R"(a\ud800b)", "a?b"},
-        {"invalid UTF-8", "a\xff\xfe" "b", QString()},
-        {"overlong solidus", "a\xc0\xaf" "b", QString()},
-        {"UTF-8 of a surrogate", "a\xed\xa0\x80" "b", QString()},
+        {"invalid UTF-8",
+         "a\xff\xfe"
+         "b",
+         QString()},
+        {"overlong solidus",
+         "a\xc0\xaf"
+         "b",
+         QString()},
+        {"UTF-8 of a surrogate",
+         "a\xed\xa0\x80"
+         "b",
+         QString()},
         {"cut UTF-8 sequence", "a\xe2\x82", QString()},
     };
     return texts;
@@ -202,8 +218,8 @@ private slots:
         for (const qint64 position : {qint64(1), std::numeric_limits<qint64>::max()}) {
             QVERIFY2(PhotoStore::writePhoto(photo, program(), name, position),
                      qPrintable(QStringLiteral("photo of card %1").arg(position)));
-            QVERIFY(PhotoStore::readPhoto(program(), name, position).sameAs(photo) ||
-                    !PhotoStore::readPhoto(program(), name, position).isNull());
+            QCOMPARE(PhotoStore::readPhoto(program(), name, position).jpegBytes(),
+                     photo.jpegBytes());
             QCOMPARE(QFileInfo(PhotoStore::photoPath(program(), name, position)).absolutePath(),
                      PhotoStore::photoFolder(program()));
         }
@@ -225,22 +241,30 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("way up, Windows") << QByteArray("..\\..\\unins000.dll") << "unins000.dll"
                                          << "";
-        QTest::newRow("control character") << QByteArray("a\x01" "b.pdf") << "a\x01" "b.pdf"
+        QTest::newRow("control character") << QByteArray("a\x01"
+                                                         "b.pdf")
+                                           << "a\x01"
+                                              "b.pdf"
                                            << "";
-        QTest::newRow("blanks around") << QByteArray("  nota.pdf  ") << "nota.pdf" << "";
-        QTest::newRow("markup") << QByteArray("<b>&amp;.pdf") << "<b>&amp;.pdf" << "";
+        QTest::newRow("blanks around") << QByteArray("  nota.pdf  ") << "nota.pdf"
+                                       << "";
+        QTest::newRow("markup") << QByteArray("<b>&amp;.pdf") << "<b>&amp;.pdf"
+                                << "";
         QTest::newRow("250 bytes") << QByteArray(246, 'a') + ".pdf" << bytesLong(246) + ".pdf"
                                    << "";
         QTest::newRow("Windows-1252 letters") << QByteArray("perché €.pdf") << "perché €.pdf"
                                               << "";
-        QTest::newRow("251 bytes") << QByteArray(247, 'a') + ".pdf" << ""
+        QTest::newRow("251 bytes") << QByteArray(247, 'a') + ".pdf"
+                                   << ""
                                    << "più lungo di 250";
-        QTest::newRow("255 bytes") << QByteArray(251, 'a') + ".pdf" << ""
+        QTest::newRow("255 bytes") << QByteArray(251, 'a') + ".pdf"
+                                   << ""
                                    << "più lungo di 250";
         QTest::newRow("not in Windows-1252") << QByteArray("Δοκιμή.pdf") << ""
                                              << "caratteri che la scheda non può conservare";
+        // The file dialog cannot name it exactly: the text holds a replacement character.
         QTest::newRow("invalid UTF-8") << QByteArray("doc\xff.pdf") << ""
-                                       << "impossibile leggere il file";
+                                       << "caratteri che la scheda non può conservare";
     }
     void attachmentNames()
     {
@@ -275,10 +299,13 @@ private slots:
             // The card keeps the name in its record; read back, it names the same file.
             TScheda card;
             card.setText(SchedaField::File01, copy.name());
-            const QString path = PhotoStore::attachmentPath(program(), card.text(SchedaField::File01));
+            const QString path =
+                PhotoStore::attachmentPath(program(), card.text(SchedaField::File01));
             QCOMPARE(FileBytes::read(path), QByteArray("documento"));
         }
         QCOMPARE(changedOutsideProgram(before, snapshot(m_sandbox.path())), QStringList());
+        // A name that is no text can only be removed by its bytes.
+        QCOMPARE(::unlink(chosen.constData()), 0);
     }
 
     // Every field of a card given the same text: the tool refuses the line with a reason,
@@ -299,7 +326,8 @@ private slots:
         const ToolProcess::Finished appended = ToolProcess::run({"append", album}, cardLine(json));
         if (expected.isEmpty()) {
             QCOMPARE(appended.code, 1);
-            QVERIFY2(appended.errors.contains("riga 1: JSON non valido"), appended.errors.constData());
+            QVERIFY2(appended.errors.contains("riga 1: JSON non valido"),
+                     appended.errors.constData());
             QCOMPARE(QFileInfo(album).size(), 0);
             return;
         }
@@ -308,10 +336,10 @@ private slots:
         QCOMPARE(dumped.code, 0);
         const QJsonObject card = QJsonDocument::fromJson(dumped.output).object();
         for (const SchedaFieldLayout& field : TScheda::layout()) {
-            // The record holds the first N bytes of the text in the code page: here one
-            // byte per character.
+            // The record holds the first N bytes of the text in the code page, here one byte
+            // per character, and reads back trimmed.
             QCOMPARE(card.value(QLatin1String(field.name)).toString(),
-                     expected.left(field.maxBytes));
+                     TextRules::trimmed(expected.left(field.maxBytes)));
         }
     }
 

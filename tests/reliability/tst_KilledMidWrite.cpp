@@ -110,8 +110,8 @@ private slots:
             stored.scan([&](qint64 position, const TScheda& card) {
                 const std::optional<Origin> origin = GeneratedCards::originOf(card);
                 if (!origin || origin->number <= last)
-                    problems << QStringLiteral("card %1 is not a whole card written once")
-                                    .arg(position);
+                    problems
+                        << QStringLiteral("card %1 is not a whole card written once").arg(position);
                 else if (reportedAt.contains(*origin) && reportedAt[*origin] != position)
                     problems << QStringLiteral("card %1 moved").arg(position);
                 if (origin && origin->number >= first)
@@ -225,8 +225,7 @@ private slots:
                 onDisk = previous + 1;
             }
             if (kind == "store")
-                QCOMPARE(PasswordStore(folder).storedPassword(),
-                         FileVersions::password(onDisk));
+                QCOMPARE(PasswordStore(folder).storedPassword(), FileVersions::password(onDisk));
         }
         const qsizetype strays = temporaryFiles(QFileInfo(target).absolutePath());
         qInfo("%s: %d kills survived; %d versions reported written; after a kill the file held "

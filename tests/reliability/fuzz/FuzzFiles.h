@@ -17,8 +17,8 @@ namespace FuzzFiles {
 inline QString path(const char* name)
 {
     static const QString folder = [] {
-        const QString base =
-            QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                       : QDir::tempPath();
         const QString made = base + QStringLiteral("/pellicora-fuzz-%1").arg(::getpid());
         QDir().mkpath(made);
         return made;

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzFiles::put(album, data, size);
     AlbumFile file = AlbumFile::openForReading(album);
     const qint64 count = file.count();
-    if (count != qint64(size) / TScheda::Size || file.hasPartialRecord() != (size % TScheda::Size != 0))
+    if (count != qint64(size) / TScheda::Size ||
+        file.hasPartialRecord() != (size % TScheda::Size != 0))
         std::abort();
     qint64 visited = 0;
     file.scan([&](qint64 position, const TScheda& card) {
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         SummaryLine::of(card);
         QString error;
-        const std::optional<TScheda> back = CardJson::fromLine(CardJson::toLine(position, card), error);
+        const std::optional<TScheda> back =
+            CardJson::fromLine(CardJson::toLine(position, card), error);
         if (!back)
             std::abort();
         for (const SchedaFieldLayout& field : TScheda::layout()) {

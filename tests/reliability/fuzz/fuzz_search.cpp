@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (QString& criterion : criteria) {
         const std::string bytes = input.ConsumeRandomLengthString(60);
         // Typed text reaches the search as UTF-16; either reading of the bytes gives some.
-        criterion = input.ConsumeBool() ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))
-                                        : QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+        criterion = input.ConsumeBool()
+                        ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))
+                        : QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     }
     const std::vector<std::uint8_t> records = input.ConsumeRemainingBytes<std::uint8_t>();
     FuzzFiles::put(album, records.data(), records.size());
