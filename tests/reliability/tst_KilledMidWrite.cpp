@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -76,12 +75,10 @@ private slots:
         const QString album = folder.filePath("Interrotto.alb");
         AlbumFile(album).close();
         QRandomGenerator random(2024);
-        QHash<Origin, qint64> reportedAt;
-        qint64 whole = 0;
+        QList<Origin> stored; // the card each position must hold
+        qint64 reported = 0;
         int tornTails = 0;
-        qint64 unreported = 0;
         for (int kill = 1; kill <= m_kills; ++kill) {
-            const qint64 first = kill * qint64(1000000);
             // SIGKILL does not split the write of one record, a power cut may: now and then
             // the album ends in the first bytes of a record, as a power cut leaves it.
             if (kill % 10 == 5 && QFileInfo(album).size() % TScheda::Size == 0) {
@@ -90,53 +87,51 @@ private slots:
                 file.write(GeneratedCards::card({u'T', kill}).bytes().left(1000 + kill));
                 ++tornTails;
             }
+            const qint64 first = kill * qint64(1000000);
+            const qint64 whole = stored.size();
             const KilledRun run =
                 runAndKill({"album", album, QString::number(first)}, killMoment(random));
             QVERIFY2(run.killed, run.errors.constData());
-            for (const QByteArray& line : run.lines) {
-                const QList<QByteArray> numbers = line.split(' ');
-                QCOMPARE(numbers.size(), 2);
-                const Origin origin{u'K', numbers[0].toLongLong()};
-                const qint64 position = numbers[1].toLongLong();
-                if (origin.number == first)
-                    QCOMPARE(position, whole + 1);
-                reportedAt.insert(origin, position);
-            }
 
-            AlbumFile stored = AlbumFile::openForReading(album);
-            QStringList problems;
-            qint64 last = 0;
-            qint64 fromThisRun = 0;
-            stored.scan([&](qint64 position, const TScheda& card) {
-                const std::optional<Origin> origin = GeneratedCards::originOf(card);
-                if (!origin || origin->number <= last)
-                    problems
-                        << QStringLiteral("card %1 is not a whole card written once").arg(position);
-                else if (reportedAt.contains(*origin) && reportedAt[*origin] != position)
-                    problems << QStringLiteral("card %1 moved").arg(position);
-                if (origin && origin->number >= first)
-                    ++fromThisRun;
-                last = origin ? origin->number : last;
-            });
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-            // Every reported card is there.
-            QVERIFY(stored.count() >= reportedAt.size());
-            whole = stored.count();
-            unreported += fromThisRun - run.lines.size();
+            // The writer's cards follow the whole cards in the order written, the reported
+            // ones first, each where it was reported.
+            AlbumFile file = AlbumFile::openForReading(album);
+            const qint64 count = file.count();
+            QVERIFY(count - whole >= run.lines.size());
+            for (qint64 i = 0; i < count - whole; ++i) {
+                TScheda card;
+                file.seek(whole + i);
+                file.read(card);
+                const Origin origin{u'K', first + i};
+                QVERIFY2(GeneratedCards::originOf(card) == origin,
+                         qPrintable(QStringLiteral("card %1 is not whole").arg(whole + i + 1)));
+                if (i < run.lines.size())
+                    QCOMPARE(run.lines[i], QByteArray::number(origin.number) + ' ' +
+                                               QByteArray::number(whole + i + 1));
+                stored.append(origin);
+            }
+            reported += run.lines.size();
         }
-        QCOMPARE(reportedAt.size() + unreported, whole);
+
+        // Every card is still where it was when its writer was killed.
+        QStringList problems;
+        AlbumFile::openForReading(album).scan([&](qint64 position, const TScheda& card) {
+            if (GeneratedCards::originOf(card) != stored[position - 1])
+                problems << QStringLiteral("card %1 changed").arg(position);
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 
         // A partial record left by the last kill is no card: the next one takes its place.
         const ToolProcess::Finished appended =
             ToolProcess::run({"append", album}, GeneratedCards::jsonLine({u'K', 1}));
         QCOMPARE(appended.code, 0);
-        QCOMPARE(appended.output, QByteArray::number(whole + 1) + '\n');
-        QCOMPARE(QFileInfo(album).size(), (whole + 1) * TScheda::Size);
+        QCOMPARE(appended.output, QByteArray::number(stored.size() + 1) + '\n');
+        QCOMPARE(QFileInfo(album).size(), (stored.size() + 1) * TScheda::Size);
 
         qInfo("album: %d kills survived; cards reported %lld, all found; cards written but not "
               "yet reported %lld, found whole; %d torn records at the end overwritten by the "
               "next append",
-              m_kills, qint64(reportedAt.size()), unreported, tornTails);
+              m_kills, reported, qint64(stored.size()) - reported, tornTails);
     }
 
     // A file replaced as a whole is, after every kill, its previous version or the new one,
