@@ -1,4 +1,5 @@
-#include "app/DesktopServices.h"
+#include "app/DesktopScreen.h"
+#include "app/DesktopShellOpen.h"
 #include "app/PellicoraApplication.h"
 #include "app/QtDialogs.h"
 #include "app/WindowSet.h"

@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueFrame.h"
 
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
 
 namespace CatalogueFrame {
 

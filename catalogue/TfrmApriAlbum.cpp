@@ -5,9 +5,10 @@
 #include "catalogue/CatalogueFrame.h"
 #include "common/FormatSettings.h"
 #include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 #include "shell/HelpWindow.h"
 
 #include <QCloseEvent>

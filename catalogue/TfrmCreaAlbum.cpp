@@ -6,11 +6,12 @@
 #include "common/FormatSettings.h"
 #include "common/TextRules.h"
 #include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 #include "shell/HelpWindow.h"
 
 #include <QCloseEvent>

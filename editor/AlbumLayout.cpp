@@ -1,10 +1,13 @@
 #include "editor/AlbumLayout.h"
 
 #include "editor/CardForm.h"
+#include "editor/EditorKeys.h"
 #include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
 #include "kit/PhotoView.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 
 #include <QImage>
 #include <QLabel>
@@ -123,6 +126,15 @@ QString artwork(const char* name)
     return DesignedForm::art(u"editor", QLatin1String(name) + QStringLiteral(".svg"));
 }
 
+// The status line names a command's shortcut after what it does.
+QString statusText(const Command& command)
+{
+    QString text = QString::fromUtf8(command.statusText);
+    if (const EditorKey* key = EditorKeys::of(command.command))
+        text += QStringLiteral(" (%1)").arg(QString::fromUtf8(key->name));
+    return text;
+}
+
 template <typename T> T* named(T* widget, const char* name, const QRect& geometry)
 {
     return DesignedForm::place(widget, QLatin1String(name), geometry);
@@ -171,7 +183,7 @@ AlbumWidgets build(QWidget& window)
         auto* button = new PictureButton(artwork(command.name), command.geometry.size(), panel);
         named(button, command.name, command.geometry);
         w.commands[static_cast<std::size_t>(command.command)] = button;
-        w.statusTexts.insert(button, QString::fromUtf8(command.statusText));
+        w.statusTexts.insert(button, statusText(command));
     }
 
     shape(panel, {"bkgNome", {666, 94, 298, 32}, darkBlue});
@@ -229,6 +241,14 @@ AlbumWidgets build(QWidget& window)
     w.btnFocus->setFocusPolicy(Qt::NoFocus);
 
     return w;
+}
+
+QString commandText(EditorCommand which)
+{
+    for (const Command& command : commands)
+        if (command.command == which)
+            return QString::fromUtf8(command.statusText);
+    return {};
 }
 
 } // namespace AlbumLayout

@@ -54,4 +54,6 @@ struct AlbumWidgets
 
 namespace AlbumLayout {
 AlbumWidgets build(QWidget& window);
+// What the command does, in the words of the status line, without its shortcut.
+QString commandText(EditorCommand which);
 } // namespace AlbumLayout

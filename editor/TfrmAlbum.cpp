@@ -2,13 +2,16 @@
 
 #include "common/FormatSettings.h"
 #include "common/TextRules.h"
+#include "editor/EditorKeys.h"
 #include "editor/PhotoCopy.h"
+#include "editor/PhotoFacts.h"
 #include "editor/TfrmAllegaCartella.h"
 #include "editor/TfrmCalendario.h"
 #include "editor/TfrmZoom.h"
 #include "kit/AppContext.h"
 #include "kit/Dialogs.h"
 #include "kit/ErrorReport.h"
+#include "kit/FileDrop.h"
 #include "kit/InfoBar.h"
 #include "kit/PhotoView.h"
 #include "outputs/QtSlideTimer.h"
@@ -16,15 +19,19 @@
 #include "outputs/TfrmExpAlbum.h"
 #include "outputs/TfrmSlideshow_Album.h"
 #include "outputs/TfrmStampaAlbum.h"
+#include "search/TfrmTrovaAlbum.h"
 #include "shell/HelpWindow.h"
 #include "storage/IoError.h"
+#include "storage/PhotoExif.h"
 #include "storage/PhotoStore.h"
 
 #include <QAbstractButton>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 const char* const accessError =
@@ -35,6 +42,13 @@ const char* const changedElsewhere =
     "Attenzione: dopo la sua visualizzazione la scheda è stata modificata da un altro "
     "programma, quindi le modifiche non sono state salvate.\n\r\n\rPer vedere la scheda "
     "aggiornata utilizzare i pulsanti di scorrimento delle schede.";
+
+// What "Carica foto" offers, told by the file's content.
+bool isJpegOrBitmap(const QString& path)
+{
+    const QByteArray format = QImageReader::imageFormat(path);
+    return format == "jpeg" || format == "bmp";
+}
 } // namespace
 
 TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
@@ -45,16 +59,16 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     m_ui = AlbumLayout::build(*this);
     m_ui.panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
-    auto* info = new InfoBar(*m_ui.panInfo);
+    m_info = new InfoBar(*m_ui.panInfo);
     for (auto it = m_ui.statusTexts.cbegin(); it != m_ui.statusTexts.cend(); ++it)
-        info->describe(*it.key(), *it);
+        m_info->describe(*it.key(), *it);
 
     const auto& edits = CardForm::edits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
         QLineEdit* next = m_ui.edits[(i + 1) % edits.size()];
-        if (edits[i].field == SchedaField::Data)
-            m_ui.edits[i]->installEventFilter(this); // Return there is a key like any other
-        else
+        m_ui.edits[i]->installEventFilter(this);
+        // In the date field Return is a key like any other.
+        if (edits[i].field != SchedaField::Data)
             connect(m_ui.edits[i], &QLineEdit::returnPressed, this,
                     [next] { next->setFocus(Qt::TabFocusReason); });
     }
@@ -84,6 +98,19 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     onClick(EditorCommand::SalvaFoto, [this] { btnSalvaFotoClick(); });
     onClick(EditorCommand::CancFoto, [this] { showPlaceholder(); });
     onClick(EditorCommand::ZoomFoto, [this] { btnZoomFotoClick(); });
+    addShortcuts();
+
+    auto* photoDrop = new FileDrop(*m_ui.imgFoto, isJpegOrBitmap);
+    photoDrop->onDrop([this](const QString& path) {
+        ErrorReport::guarded(this->context().dialogs, this, [this, path] { loadPhoto(path); });
+    });
+}
+
+void TfrmAlbum::addShortcuts()
+{
+    for (const EditorKey& key : EditorKeys::all())
+        connect(new QShortcut(QKeySequence(key.keys), this), &QShortcut::activated,
+                command(key.command), &QAbstractButton::click);
 }
 
 void TfrmAlbum::setAlbum(const QString& filePath, const QString& albumName)
@@ -115,6 +142,15 @@ void TfrmAlbum::showEvent(QShowEvent* event)
 
 bool TfrmAlbum::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Left unclaimed, so that the editor's shortcuts win over an edit's own use of a
+        // key (Ctrl+Home in an edit) and the date field never sees them as a key press.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+        for (const EditorKey& shortcut : EditorKeys::all())
+            if (shortcut.keys == pressed)
+                return true;
+    }
     if (event->type() == QEvent::KeyPress && watched == edit(SchedaField::Data))
         return txtDataKeyDown(static_cast<const QKeyEvent&>(*event));
     return QWidget::eventFilter(watched, event);
@@ -290,7 +326,23 @@ void TfrmAlbum::btnCaricaFotoClick()
                {},
                {}});
     if (!path.isEmpty())
-        showPhoto(Photo::fromFile(path));
+        loadPhoto(path);
+}
+
+void TfrmAlbum::loadPhoto(const QString& path)
+{
+    const Photo photo = Photo::fromFile(path);
+    if (!showPhoto(photo) || photo.isNull())
+        return;
+    CardTexts texts = screenTexts();
+    const QList<SchedaField> filled =
+        PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
+    for (SchedaField field : filled) {
+        edit(field)->setText(CardForm::at(texts, field));
+        edit(field)->setCursorPosition(0);
+    }
+    if (!filled.isEmpty())
+        m_info->announce(PhotoFacts::describe(filled));
 }
 
 void TfrmAlbum::btnSalvaFotoClick()
@@ -312,7 +364,15 @@ void TfrmAlbum::btnZoomFotoClick()
     context().dialogs.runModal(zoom);
 }
 
-void TfrmAlbum::openFindWindow() {}
+void TfrmAlbum::openFindWindow()
+{
+    TfrmTrovaAlbum window(this, context(), m_albumPath, Opener::Album);
+    if (const auto found = window.run()) {
+        // The card is shown as browsing shows it; nothing is saved.
+        m_scheda = found->record;
+        subMostraScheda(found->position);
+    }
+}
 
 void TfrmAlbum::openAttachFilesWindow()
 {

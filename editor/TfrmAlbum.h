@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class InfoBar;
 class Photo;
 
 // The card editor: one card of the open album at a time, with its photo.
@@ -35,20 +36,24 @@ private:
     void browse(AlbumAccess::Move move);
 
     void btnCaricaFotoClick();
+    // Shows the picture of the file and fills the empty date and camera from its EXIF block.
+    void loadPhoto(const QString& path);
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
     void openPrintPreview();
     void openCardPrint();
 
-    // The card's attachments and its date come back from these dialogs.
+    // The card's attachments and its date, and a card found in the album, come back from
+    // these dialogs.
     void openAttachFilesWindow();
     void openDateImport();
-
-    // Windows opened from the editor that are not part of it yet.
     void openFindWindow();
+
+    // Windows of their own that the editor opens.
     void openExportWindow();
     void openSlideshow();
 
+    void addShortcuts();
     bool txtDataKeyDown(const QKeyEvent& key);
     void subPulisciScheda();
     void subMostraScheda(qint64 position);
@@ -64,6 +69,7 @@ private:
     QLineEdit* edit(SchedaField field) const;
 
     AlbumWidgets m_ui;
+    InfoBar* m_info = nullptr; // the status line
     QString m_albumPath;
     QString m_albumName;
     AlbumAccess::Position m_position; // shown in lblPosizione

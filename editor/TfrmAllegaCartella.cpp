@@ -3,10 +3,12 @@
 #include "common/TextRules.h"
 #include "editor/AttachmentCopy.h"
 #include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
+#include "kit/FileDrop.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 #include "kit/ShellOpen.h"
 #include "kit/WindowPlacement.h"
 #include "storage/IoError.h"
@@ -54,8 +56,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, AppContext& context, Open
     place(new Picture(DesignedForm::art(u"editor", u"imgLogoAllega.svg"), {543, 49}, panel),
           QStringLiteral("imgLogo"), QPoint(20, 20));
 
+    auto* drop = new FileDrop(*panel, [](const QString&) { return true; });
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        m_slots[i] = buildSlot(panel, int(i) + 1);
+        m_slots[i] = buildSlot(panel, int(i) + 1, *drop);
         // Filled after the slot is wired, so the open button follows the name from the start.
         m_slots[i].txtFile->setText(TextRules::trimmed(attachments[i].file));
         m_slots[i].txtDesc->setText(TextRules::trimmed(attachments[i].description));
@@ -71,11 +74,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, AppContext& context, Open
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int number)
+TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int number, FileDrop& drop)
 {
     const int d = 120 * (number - 1);
-    DesignedForm::shape(panel, numbered("bkgAllegato%1", number), {16, 80 + d, 577, 113}, slotBlue,
-                        Qt::white);
+    const QRect block(16, 80 + d, 577, 113);
+    DesignedForm::shape(panel, numbered("bkgAllegato%1", number), block, slotBlue, Qt::white);
     const QFont captionFont(QStringLiteral("Verdana"), 8);
 
     Slot slot;
@@ -119,6 +122,12 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
     connect(imgCancella, &PictureButton::clicked, slot.txtFile, &QLineEdit::clear);
     connect(btnSfoglia, &QPushButton::clicked, this, [this, slot] { btnSfogliaClick(slot); });
     connect(slot.btnApri, &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
+
+    // A file dropped anywhere on the slot's block is attached as "Sfoglia..." would; the
+    // edits leave the drags to the panel, which knows the blocks.
+    slot.txtFile->setAcceptDrops(false);
+    slot.txtDesc->setAcceptDrops(false);
+    drop.onDrop([this, slot](const QString& path) { attach(slot, path); }, block);
     return slot;
 }
 
@@ -135,9 +144,13 @@ void TfrmAllegaCartella::btnSfogliaClick(const Slot& slot)
                                               {QStringLiteral("Tutti i file (*.*)")},
                                               {},
                                               {}});
-    if (chosen.isEmpty())
-        return;
-    const AttachmentCopy attachment(m_context.programFolder, chosen);
+    if (!chosen.isEmpty())
+        attach(slot, chosen);
+}
+
+void TfrmAllegaCartella::attach(const Slot& slot, const QString& path)
+{
+    const AttachmentCopy attachment(m_context.programFolder, path);
     // Declining keeps the file already in the folder, which the slot then names.
     if (!attachment.replacesExisting() || m_context.dialogs.confirm(this, overwrite)) {
         try {

@@ -8,6 +8,7 @@
 #include <optional>
 
 struct AppContext;
+class FileDrop;
 class QLineEdit;
 class QPushButton;
 
@@ -32,9 +33,13 @@ private:
         QLineEdit* txtDesc = nullptr;
         QPushButton* btnApri = nullptr;
     };
-    Slot buildSlot(QWidget* panel, int number);
+    // Files dropped onto the slot's block go to the slot.
+    Slot buildSlot(QWidget* panel, int number, FileDrop& drop);
 
     void btnSfogliaClick(const Slot& slot);
+    // Copies the file into the attachment folder, asking before it replaces one there, and
+    // names it in the slot.
+    void attach(const Slot& slot, const QString& path);
     void btnApriClick(const Slot& slot);
     void btnApplicaClick();
 

@@ -39,31 +39,3 @@ const QImage& Cached::at(QSize size, qreal devicePixelRatio)
 }
 
 } // namespace Artwork
-
-Picture::Picture(const QString& resource, QSize size, QWidget* parent)
-    : QWidget(parent), m_art(resource)
-{
-    setFixedSize(size);
-}
-
-void Picture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_art.at(size(), devicePixelRatioF()));
-}
-
-PictureButton::PictureButton(const QString& resource, QSize size, QWidget* parent)
-    : QAbstractButton(parent), m_art(resource)
-{
-    setFixedSize(size);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void PictureButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    // Pressed pictures sink by one pixel, as a button would.
-    const int offset = isDown() ? 1 : 0;
-    painter.drawImage(offset, offset, m_art.at(size(), devicePixelRatioF()));
-}

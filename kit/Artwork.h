@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace Artwork {
 // Renders a resource at the given size (SVG drawn crisply, bitmaps scaled smoothly).
@@ -22,29 +20,3 @@ private:
     QImage m_image;
 };
 } // namespace Artwork
-
-// Pictures drawn from the artwork resources (SVG or PNG), scaled to the control's size.
-class Picture : public QWidget
-{
-public:
-    Picture(const QString& resource, QSize size, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Artwork::Cached m_art;
-};
-
-// A picture that acts as a command: hand cursor, clicked() signal, no keyboard focus.
-class PictureButton : public QAbstractButton
-{
-public:
-    PictureButton(const QString& resource, QSize size, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Artwork::Cached m_art;
-};

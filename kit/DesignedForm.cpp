@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -120,6 +121,37 @@ QWidget* focusRectangle(QWidget* parent, QSize size)
     rectangle->setFixedSize(size);
     rectangle->hide();
     return rectangle;
+}
+
+QLineEdit* whiteEdit(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
+{
+    auto* edit = place(new QLineEdit(parent), name, geometry);
+    edit->setFont(font);
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #7F9DB9; padding: 0; }"));
+    return edit;
+}
+
+QLineEdit* highlightedEdit(QWidget* parent, const QString& name, const QString& highlightName,
+                           const QRect& geometry, const QFont& font)
+{
+    constexpr int margin = 4;
+    // Created first so that it lies behind the edit.
+    QWidget* highlight = focusRectangle(parent, geometry.size() + QSize(2 * margin, 2 * margin));
+    highlight->setObjectName(highlightName);
+    highlight->move(geometry.topLeft() - QPoint(margin, margin));
+
+    QLineEdit* edit = whiteEdit(parent, name, geometry, font);
+    highlightOnFocus(*edit, *highlight);
+    return edit;
+}
+
+bool isEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class GradientWidget;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -62,6 +63,18 @@ void highlightOnFocus(QLineEdit& edit, QWidget& highlight);
 
 // The yellow rectangle with a yellow-to-white border that lies just around an edit.
 QWidget* focusRectangle(QWidget* parent, QSize size);
+
+// A white edit with a thin grey-blue border.
+QLineEdit* whiteEdit(QWidget* parent, const QString& name, const QRect& geometry,
+                     const QFont& font);
+
+// A white edit with its focus rectangle 4 pixels around it, behind it, shown while the edit
+// has the focus.
+QLineEdit* highlightedEdit(QWidget* parent, const QString& name, const QString& highlightName,
+                           const QRect& geometry, const QFont& font);
+
+// True for a key press of Enter or Return.
+bool isEnterPress(const QEvent* event);
 
 // A white box behind the controls placed on it afterwards, with an optional border.
 QWidget* whiteBox(QWidget* parent, const QRect& geometry, QColor border = QColor());

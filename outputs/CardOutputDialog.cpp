@@ -6,6 +6,7 @@
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
 #include "kit/WindowPlacement.h"
 #include "report/CardSheet.h"
 

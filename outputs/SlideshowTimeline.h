@@ -45,7 +45,6 @@ public:
 
     // False once the album proved empty: the window stops its timer.
     bool running() const { return m_running; }
-    bool errorBoxOpen() const { return m_errorBoxOpen; }
 
     // The card on show as decimal text: empty before the first step and after an empty
     // album, "0" after the last card's second tick, else its position.

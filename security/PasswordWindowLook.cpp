@@ -1,19 +1,14 @@
 #include "security/PasswordWindowLook.h"
 
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace PasswordWindowLook {
-
-namespace {
-constexpr int HighlightMargin = 4;
-}
 
 QWidget* build(QWidget& window, const QString& caption, QSize client, QSize panel)
 {
@@ -46,22 +41,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& highlightName,
                         const QRect& geometry)
 {
-    // Created first so that it lies behind the edit.
-    QWidget* highlight = DesignedForm::focusRectangle(
-        parent, geometry.size() + QSize(2 * HighlightMargin, 2 * HighlightMargin));
-    highlight->setObjectName(highlightName);
-    highlight->move(geometry.topLeft() - QPoint(HighlightMargin, HighlightMargin));
-
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setEchoMode(QLineEdit::Password);
     QFont font(QStringLiteral("Verdana"), 14);
     font.setBold(true);
-    edit->setFont(font);
-    edit->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 1px solid #7F9DB9; padding: 0; }"));
-    edit->setGeometry(geometry);
-    DesignedForm::highlightOnFocus(*edit, *highlight);
+    QLineEdit* edit = DesignedForm::highlightedEdit(parent, name, highlightName, geometry, font);
+    edit->setEchoMode(QLineEdit::Password);
     return edit;
 }
 
@@ -74,14 +57,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text,
     result->setAutoDefault(false);
     result->setGeometry(geometry);
     return result;
-}
-
-bool isEnterPress(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace PasswordWindowLook

@@ -7,7 +7,6 @@
 
 class GradientWidget;
 class Picture;
-class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,8 +38,5 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, const QString& hig
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text,
                     const QRect& geometry);
-
-// True for a key press of Enter or Return.
-bool isEnterPress(const QEvent* event);
 
 } // namespace PasswordWindowLook

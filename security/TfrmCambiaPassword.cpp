@@ -93,7 +93,7 @@ bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease)
         updateOK();
     // Enter moves along old -> new -> confirmation -> old and never submits.
-    if (PasswordWindowLook::isEnterPress(event)) {
+    if (DesignedForm::isEnterPress(event)) {
         if (watched == m_txtPasswordOld)
             m_txtPasswordNew->setFocus();
         else if (watched == m_txtPasswordNew)

@@ -75,7 +75,7 @@ bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyRelease)
             updateOK();
         // Enter submits a non-blank password and never reaches anything else.
-        if (PasswordWindowLook::isEnterPress(event)) {
+        if (DesignedForm::isEnterPress(event)) {
             if (!TextRules::trimmed(m_txtPassword->text()).isEmpty())
                 cmdOKClick();
             return true;

@@ -1,9 +1,9 @@
 #include "shell/DialogFrame.h"
 
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
 #include "kit/LinkLabel.h"
+#include "kit/Picture.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -2,10 +2,11 @@
 
 #include "common/FormatSettings.h"
 #include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/Dialogs.h"
 #include "kit/GradientWidget.h"
+#include "kit/Picture.h"
+#include "kit/PictureButton.h"
 #include "kit/ShellOpen.h"
 #include "shell/HelpWindow.h"
 #include "shell/Maker.h"

@@ -1,9 +1,9 @@
 #include "shell/TfrmGuida.h"
 
 #include "kit/AppContext.h"
-#include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/LinkLabel.h"
+#include "kit/Picture.h"
 #include "kit/ShellOpen.h"
 #include "kit/WindowPlacement.h"
 #include "shell/DialogFrame.h"

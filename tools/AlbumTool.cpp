@@ -2,24 +2,21 @@
 
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
-#include "storage/SystemError.h"
+#include "tools/AlbumTarget.h"
 #include "tools/CardJson.h"
 #include "tools/ExitCode.h"
 #include "tools/ExportCommand.h"
+#include "tools/ImportCommand.h"
 #include "tools/SearchCommand.h"
 #include "tools/SheetCommand.h"
+#include "tools/SummaryCommand.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <new>
-#include <sys/stat.h>
 
 namespace {
 
-const QString Synopsis = QStringLiteral("uso: pellicora-tool info|dump|append|search ALBUM.alb");
-const QString HowAlbumsAreMade =
-    QStringLiteral("un album si crea nel programma con il pulsante Crea nuovo album fotografico");
+const QString Synopsis =
+    QStringLiteral("uso: pellicora-tool info|dump|append|search|import ALBUM.alb");
 
 QString usage()
 {
@@ -43,35 +40,14 @@ QString usage()
                "          può lasciare nell'album le prime schede:\n"
                "          confrontare il numero di schede di info prima e dopo;\n"
                "          l'album deve esistere ed essere un file .alb, non un collegamento: ") +
-           HowAlbumsAreMade +
+           AlbumTarget::howAlbumsAreMade() +
            QStringLiteral("\n"
                           "  search  le righe di riepilogo delle schede trovate, in ordine, e "
                           "il conteggio;\n"
                           "          un testo per campo, preso come scritto; l'album deve "
                           "esistere:\n          ") +
-           SearchCommand::synopsis() + u'\n' + ExportCommand::help() + SheetCommand::help();
-}
-
-// Why append refuses the path, or nothing when it names an album it may write.
-std::optional<QString> appendRefusal(const QString& path)
-{
-    struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-        if (errno == ENOENT)
-            return QStringLiteral("l'album %1 non esiste; append non crea album: %2")
-                .arg(path, HowAlbumsAreMade);
-        return QStringLiteral("impossibile aprire l'archivio %1: %2")
-            .arg(path, SystemError::text(errno));
-    }
-    if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 è un collegamento simbolico; append scrive solo in un album")
-            .arg(path);
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("%1 non è un file regolare; append scrive solo in un album")
-            .arg(path);
-    if (!path.endsWith(QLatin1String(".alb"), Qt::CaseInsensitive))
-        return QStringLiteral("%1 non è un album: il nome deve finire con .alb").arg(path);
-    return std::nullopt;
+           SearchCommand::synopsis() + u'\n' + ExportCommand::help() + SheetCommand::help() +
+           SummaryCommand::help() + ImportCommand::help();
 }
 
 } // namespace
@@ -116,6 +92,13 @@ int AlbumTool::dispatch(const QStringList& arguments)
         return ExportCommand(m_errors).run(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == u"sheet")
         return SheetCommand(m_errors).run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == u"summary")
+        return SummaryCommand(m_errors).run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == u"import") {
+        const int code = ImportCommand(m_output, m_errors).run(arguments.mid(1));
+        m_output.finish();
+        return code;
+    }
     for (const Command& command : Commands) {
         if (!arguments.isEmpty() && arguments[0] == command.name &&
             arguments.size() == 1 + command.operands) {
@@ -174,7 +157,8 @@ int AlbumTool::dump(const QStringList& operands)
 int AlbumTool::append(const QStringList& operands)
 {
     const QString& path = operands[0];
-    if (const std::optional<QString> refusal = appendRefusal(path))
+    if (const std::optional<QString> refusal =
+            AlbumTarget::writeRefusal(path, QLatin1StringView("append")))
         return fail(*refusal);
 
     qint64 first = 0;

@@ -15,7 +15,9 @@ namespace {
 // commands run without any platform plugin.
 std::unique_ptr<QCoreApplication> applicationFor(int& argc, char* argv[])
 {
-    if (argc < 2 || QByteArrayView(argv[1]) != "sheet")
+    const bool draws =
+        argc >= 2 && (QByteArrayView(argv[1]) == "sheet" || QByteArrayView(argv[1]) == "summary");
+    if (!draws)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

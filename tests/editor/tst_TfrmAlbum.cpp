@@ -1,4 +1,5 @@
 #include "AlbumFixtures.h"
+#include "EditorFixture.h"
 #include "app/WindowSet.h"
 #include "common/FormatSettings.h"
 #include "editor/TfrmAlbum.h"
@@ -16,8 +17,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -52,86 +55,6 @@ QByteArray withoutQuantisationTables(const QByteArray& jpeg)
     return result;
 }
 } // namespace
-
-// The editor of one album named Viaggi, in its own program folder, shown by the open-album
-// window's hand-over.
-struct Editor
-{
-    TestEnvironment env;
-    WindowSet windows{env.context};
-    TfrmAlbum& window = windows.album();
-
-    Editor()
-    {
-        window.setAlbum(albumPath(), QStringLiteral("Viaggi"));
-        // The pointer rests off the window, so nothing is hovered when it appears.
-        QCursor::setPos(-100, -100);
-        window.present();
-    }
-
-    QString albumPath() const { return env.path(QStringLiteral("Viaggi.alb")); }
-    QString photoPath(int position) const
-    {
-        return env.path(QStringLiteral("Album_Fotografico/Viaggi_Foto_%1.jpg").arg(position));
-    }
-
-    QLineEdit* edit(const char* name) const { return control<QLineEdit>(window, name); }
-    QLabel* label(const char* name) const { return control<QLabel>(window, name); }
-    QString position() const { return label("lblPosizione")->text(); }
-    void click(const char* name) const { control<QAbstractButton>(window, name)->click(); }
-    const Photo& shownPhoto() const { return control<PhotoView>(window, "imgFoto")->photo(); }
-    const Photo& placeholder() const { return control<PhotoView>(window, "imgBianco")->photo(); }
-    bool showsPlaceholder() const { return shownPhoto().sameAs(placeholder()); }
-    QString status() const { return label("panInfo")->text(); }
-    // Brings the stored card at position to the screen through the browse commands; an
-    // empty position makes a new card.
-    void showCard(const QString& position) const
-    {
-        if (position.isEmpty()) {
-            click("cmdNuovo");
-            return;
-        }
-        click("cmdPrimo");
-        for (int shown = 1; shown < position.toInt(); ++shown)
-            click("cmdAvanti");
-        QCOMPARE(this->position(), position);
-    }
-
-    void typeCard(const QString& title, const QString& date, const QString& location) const
-    {
-        edit("txtTitolo")->setText(title);
-        edit("txtData")->setText(date); // as the date-import window writes it
-        edit("txtLocation")->setText(location);
-    }
-    // Moves the pointer to a point relative to a control (its centre when none is given).
-    void hover(const char* name, QPoint at = {}) const
-    {
-        const QWidget* target = control<QWidget>(window, name);
-        const QPoint local = at.isNull() ? target->rect().center() : at;
-        QTest::mouseMove(window.windowHandle(), target->mapTo(&window, local));
-    }
-    TScheda storedCard(int position) const
-    {
-        const QByteArray bytes = FileBytes::read(albumPath());
-        return TScheda::fromBytes(bytes.mid((position - 1) * TScheda::Size, TScheda::Size));
-    }
-    void loadPicture(const QString& path)
-    {
-        env.dialogs.answerFile(path);
-        click("btnCaricaFoto");
-    }
-    // Writes a picture into the program folder and loads it.
-    void loadNewPicture(const QString& name, const QByteArray& bytes)
-    {
-        QVERIFY(FileBytes::write(env.path(name), bytes));
-        loadPicture(env.path(name));
-    }
-    void storePhoto(int position, const QByteArray& bytes)
-    {
-        QVERIFY(QDir().mkpath(env.path(QStringLiteral("Album_Fotografico"))));
-        QVERIFY(FileBytes::write(photoPath(position), bytes));
-    }
-};
 
 class TestTfrmAlbum : public QObject
 {
@@ -377,7 +300,7 @@ private slots:
         QTest::addColumn<QString>("then");
         QTest::addColumn<QPoint>("at"); // relative to `then`; its centre when null
         QTest::addColumn<QString>("status");
-        const QString save = QStringLiteral("Salva la scheda in archivio.");
+        const QString save = QStringLiteral("Salva la scheda in archivio. (Ctrl+S)");
         const QPoint corner(2, 2); // clear of the controls on top
         QTest::newRow("command") << "cmdNuovo"
                                  << "cmdSalva" << QPoint() << save;
@@ -918,6 +841,80 @@ private slots:
         e->click("btnZoomFoto");
         QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmZoom"));
         QVERIFY(closed);
+    }
+
+    void foundCardComesBackIntoTheEditor_data()
+    {
+        QTest::addColumn<bool>("withPhoto");
+        QTest::newRow("with its photo") << true;
+        QTest::newRow("photo missing: the placeholder") << false;
+    }
+    // Cards 1 and 3 give the same hit line: the last of them comes back, with its
+    // attachments and its photo, and Save writes over it in place.
+    void foundCardComesBackIntoTheEditor()
+    {
+        QFETCH(bool, withPhoto);
+        TScheda first = card(1);
+        first.setText(SchedaField::Titolo, QStringLiteral("Gemelle"));
+        first.setText(SchedaField::Descrizione, QStringLiteral("la prima"));
+        first.setText(SchedaField::File01, QStringLiteral("prima.pdf"));
+        TScheda last = first;
+        last.setText(SchedaField::Descrizione, QStringLiteral("l'ultima"));
+        last.setText(SchedaField::File01, QString());
+        last.setText(SchedaField::File02, QStringLiteral("contratto.pdf"));
+        last.setText(SchedaField::Desc02, QStringLiteral("Contratto"));
+        QVERIFY(FileBytes::write(e->albumPath(), first.bytes() + card(2).bytes() + last.bytes()));
+        if (withPhoto)
+            e->storePhoto(3, pictureFile("JPEG", Qt::red));
+        e->showCard(QStringLiteral("2"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+
+        e->env.dialogs.onModal([&](QDialog& window) {
+            QCOMPARE(window.parentWidget(), &e->window);
+            control<QLineEdit>(window, "txtLocation")->setText(QStringLiteral("luogo 1"));
+            control<QAbstractButton>(window, "btnCerca")->click();
+            auto* list = control<QListView>(window, "lstRecords");
+            QCOMPARE(list->model()->rowCount(), 2);
+            doubleClickRow(*list, 0);
+        });
+        e->click("cmdTrova");
+        QCOMPARE(e->env.dialogs.calls().constLast().text, QStringLiteral("TfrmTrovaAlbum"));
+
+        QCOMPARE(e->position(), QStringLiteral("3"));
+        QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Gemelle"));
+        QCOMPARE(e->edit("txtDescrizione")->text(), QStringLiteral("l'ultima"));
+        QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("Luogo 1"));
+        QCOMPARE(e->edit("txtNote")->text(), QString());
+        QCOMPARE(e->showsPlaceholder(), !withPhoto);
+        if (withPhoto)
+            QCOMPARE(e->shownPhoto().jpegBytes(), pictureFile("JPEG", Qt::red));
+
+        e->edit("txtTitolo")->setText(QStringLiteral("Gemelle ritoccata"));
+        e->click("cmdSalva");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{updated});
+        QCOMPARE(QFileInfo(e->albumPath()).size(), 3 * TScheda::Size);
+        QCOMPARE(e->storedCard(1).bytes(), first.bytes());
+        const TScheda saved = e->storedCard(3);
+        QCOMPARE(saved.text(SchedaField::Titolo), QStringLiteral("Gemelle ritoccata"));
+        QCOMPARE(saved.text(SchedaField::Descrizione), QStringLiteral("l'ultima"));
+        QCOMPARE(saved.text(SchedaField::File01), QString());
+        QCOMPARE(saved.text(SchedaField::File02), QStringLiteral("contratto.pdf"));
+        QCOMPARE(saved.text(SchedaField::Desc02), QStringLiteral("Contratto"));
+    }
+
+    // Closing the find window without opening a hit leaves the card on screen alone.
+    void closingTheFindWindowKeepsTheCard()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(2)));
+        e->showCard(QStringLiteral("2"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+        e->env.dialogs.onModal([](QDialog& window) {
+            control<QAbstractButton>(window, "btnCerca")->click();
+            control<QAbstractButton>(window, "btnChiudi")->click();
+        });
+        e->click("cmdTrova");
+        QCOMPARE(e->position(), QStringLiteral("2"));
+        QCOMPARE(e->edit("txtNote")->text(), QStringLiteral("non salvata"));
     }
 
     void exportOpensOverTheEditorsAlbum()

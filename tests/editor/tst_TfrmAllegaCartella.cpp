@@ -1,4 +1,5 @@
 #include "editor/TfrmAllegaCartella.h"
+#include "support/DragAndDrop.h"
 #include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 
@@ -6,8 +7,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -362,6 +365,108 @@ private slots:
         const QString expected = QDir::toNativeSeparators(a->attached(opened));
         QCOMPARE(a->env.shell.opened,
                  opened.isEmpty() ? QStringList() : QStringList{'"' + expected + '"'});
+    }
+
+    // A file dropped anywhere on a slot's block is attached to that slot as "Sfoglia..." does,
+    // copied and never moved away from the user's folder.
+    void droppedFileIsAttachedToItsSlot_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const char* part : {"bkgAllegato02", "lblNomeFile02", "txtFile02", "imgCancella02",
+                                 "btnSfoglia02", "btnApri02", "lblDescFile02", "txtDesc02"})
+            QTest::newRow(part) << part;
+    }
+    void droppedFileIsAttachedToItsSlot()
+    {
+        QFETCH(QString, part);
+        const QString chosen = a->document("Liberatoria.pdf", "%PDF liberatoria");
+        const std::unique_ptr<QMimeData> data(DragAndDrop::files({chosen}));
+        const auto result =
+            a->run({Attachments{{{}, {"", "della modella"}, {}}}}, [&](QDialog& window) {
+                const DragAndDrop::Outcome outcome =
+                    DragAndDrop::drop(*control<QWidget>(window, part), *data);
+                QVERIFY(outcome.entered);
+                QVERIFY(outcome.dropped);
+                QCOMPARE(Attach::edit(window, "txtFile", 2)->text(), "Liberatoria.pdf");
+                QVERIFY(Attach::button(window, "btnApri", 2)->isEnabled());
+                Attach::click(window, "btnApplica");
+            });
+        QCOMPARE(result, (Attachments{{{}, {"Liberatoria.pdf", "della modella"}, {}}}));
+        QCOMPARE(FileBytes::read(a->attached("Liberatoria.pdf")), QByteArray("%PDF liberatoria"));
+        QCOMPARE(FileBytes::read(chosen), QByteArray("%PDF liberatoria"));
+        QCOMPARE(a->env.dialogs.calls().size(), 1); // the window: no file dialog, no question
+    }
+
+    void droppedFileAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes replaces") << true;
+        QTest::newRow("no keeps the stored file") << false;
+    }
+    void droppedFileAsksBeforeReplacing()
+    {
+        QFETCH(bool, yes);
+        a->store("ricevuta.pdf", "ricevuta di slot 1");
+        const QString chosen = a->document("ricevuta.pdf", "ricevuta nuova");
+        const std::unique_ptr<QMimeData> data(DragAndDrop::files({chosen}));
+        a->env.dialogs.answerConfirm(yes);
+        const auto result =
+            a->run({Attachments{{{"ricevuta.pdf", "prima"}, {}, {}}}}, [&](QDialog& window) {
+                QVERIFY(DragAndDrop::drop(*Attach::edit(window, "txtDesc", 3), *data).dropped);
+                Attach::click(window, "btnApplica");
+            });
+        QCOMPARE(a->env.dialogs.messages(Kind::Confirm), QStringList{overwriteQuestion});
+        QCOMPARE(FileBytes::read(a->attached("ricevuta.pdf")),
+                 yes ? QByteArray("ricevuta nuova") : QByteArray("ricevuta di slot 1"));
+        QCOMPARE(result, (Attachments{{{"ricevuta.pdf", "prima"}, {}, {"ricevuta.pdf", ""}}}));
+    }
+
+    // Anything but one file the user may copy is refused on entering, and dropping it anyway
+    // changes nothing.
+    void dropsOfAnythingElseAreRefused_data()
+    {
+        QTest::addColumn<QString>("drag");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("two files") << "two";
+        QTest::newRow("a missing file") << "missing";
+        QTest::newRow("a web address") << "web";
+        QTest::newRow("text") << "text";
+        QTest::newRow("a move only") << "move";
+    }
+    void dropsOfAnythingElseAreRefused()
+    {
+        QFETCH(QString, drag);
+        const QString first = a->document("uno.pdf", "uno");
+        const QString second = a->document("due.pdf", "due");
+        QMimeData data;
+        if (drag == "folder")
+            data.setUrls({QUrl::fromLocalFile(QFileInfo(first).absolutePath())});
+        else if (drag == "two")
+            data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        else if (drag == "missing")
+            data.setUrls({QUrl::fromLocalFile(first + ".manca")});
+        else if (drag == "web")
+            data.setUrls({QUrl("https://example.com/uno.pdf")});
+        else if (drag == "text")
+            data.setText(first);
+        else
+            data.setUrls({QUrl::fromLocalFile(first)});
+        const Qt::DropActions actions =
+            drag == "move" ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction;
+
+        const auto result =
+            a->run({Attachments{{{"vecchio.pdf", "Vecchio"}, {}, {}}}}, [&](QDialog& window) {
+                for (const char* part : {"txtFile01", "txtDesc01", "bkgAllegato01"}) {
+                    const DragAndDrop::Outcome outcome =
+                        DragAndDrop::drop(*control<QWidget>(window, part), data, actions);
+                    QVERIFY2(!outcome.entered, part);
+                    QVERIFY2(!outcome.dropped, part);
+                }
+                Attach::click(window, "btnApplica");
+            });
+        QCOMPARE(result, (Attachments{{{"vecchio.pdf", "Vecchio"}, {}, {}}}));
+        QVERIFY(!QFileInfo::exists(a->env.path("Documenti_Allegati")));
+        QCOMPARE(a->env.dialogs.calls().size(), 1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "security/FileSizeLimit.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
+#include "tools/ToolRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,26 +16,7 @@ using namespace OutputFixtures;
 
 namespace {
 
-struct Outcome
-{
-    int code;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Outcome runInProcess(const QStringList& arguments)
-{
-    QBuffer in;
-    in.open(QIODevice::ReadOnly);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QBuffer err;
-    err.open(QIODevice::WriteOnly);
-    const int code = AlbumTool(in, out, err).run(arguments);
-    return {code, out.data(), err.data()};
-}
-
-Outcome runProgram(const QStringList& arguments)
+ToolOutcome runProgram(const QStringList& arguments)
 {
     QProcess tool;
     tool.start(PELLICORA_TOOL, arguments);
@@ -80,7 +62,7 @@ private slots:
         const QString windowSheet = m_folder.filePath(ExcelSheet::fileName());
         ExcelSheet::save(table, windowSheet);
 
-        const Outcome outcome = runProgram({"export", album(), sheet()});
+        const ToolOutcome outcome = runProgram({"export", album(), sheet()});
         QCOMPARE(outcome.errors, QByteArray());
         QCOMPARE(outcome.code, 0);
         QCOMPARE(FileBytes::read(sheet()), FileBytes::read(windowSheet));
@@ -114,7 +96,7 @@ private slots:
         for (int i = 1; i < arguments.size(); ++i)
             arguments[i] = m_folder.filePath(arguments[i]);
 
-        const Outcome outcome = runProgram(arguments);
+        const ToolOutcome outcome = runProgram(arguments);
         QCOMPARE(outcome.code, 2);
         QVERIFY2(QString::fromUtf8(outcome.errors).contains(message.arg(m_folder.path())),
                  outcome.errors.constData());
@@ -126,10 +108,10 @@ private slots:
     {
         QVERIFY(FileBytes::write(album(), numberedAlbum(300)));
         QVERIFY(FileBytes::write(sheet(), "earlier"));
-        Outcome outcome;
+        ToolOutcome outcome;
         {
             const FileSizeLimit limit(4000);
-            outcome = runInProcess({"export", album(), sheet()});
+            outcome = runTool({"export", album(), sheet()});
         }
         QCOMPARE(outcome.code, 2);
         QVERIFY(outcome.errors.contains("foglio.xls non è stato modificato"));
@@ -139,7 +121,7 @@ private slots:
 
     void helpNamesTheCommand()
     {
-        const Outcome outcome = runInProcess({"--help"});
+        const ToolOutcome outcome = runTool({"--help"});
         QCOMPARE(outcome.code, 0);
         QVERIFY(outcome.output.contains("pellicora-tool export ALBUM.alb FILE.xls"));
     }

@@ -135,7 +135,7 @@ private slots:
         QStringList seen;
         for (int tick = 0; tick < 3; ++tick) {
             seen << tickTrace(timeline, album);
-            if (timeline.errorBoxOpen())
+            if (seen.constLast().startsWith(u'X'))
                 timeline.errorBoxClosed();
         }
         QCOMPARE(seen.join(' '), trace);
@@ -153,7 +153,6 @@ private slots:
                  "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi "
                  "di possedere i privilegi di scrittura nella cartella di installazione del "
                  "programma.");
-        QVERIFY(timeline.errorBoxOpen());
         QCOMPARE(run(timeline, album, 3), "-[] -[] -[]");
         QCOMPARE(album.visits, 1);
         QVERIFY(timeline.running());

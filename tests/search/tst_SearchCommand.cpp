@@ -2,6 +2,7 @@
 #include "search/SummaryLine.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
+#include "tools/ToolRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,25 +15,6 @@ using SearchFixtures::card;
 using F = SchedaField;
 
 namespace {
-
-struct Outcome
-{
-    int code;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Outcome runTool(const QStringList& arguments)
-{
-    QBuffer in;
-    in.open(QIODevice::ReadOnly);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QBuffer err;
-    err.open(QIODevice::WriteOnly);
-    const int code = AlbumTool(in, out, err).run(arguments);
-    return {code, out.data(), err.data()};
-}
 
 const QList<TScheda> Cards = {
     card({{F::Titolo, "Rose rosse"},
@@ -100,7 +82,7 @@ private slots:
         QFETCH(QByteArray, output);
         const QByteArray before = FileBytes::read(album());
 
-        const Outcome outcome = runTool(QStringList{"search", album()} + options);
+        const ToolOutcome outcome = runTool(QStringList{"search", album()} + options);
 
         QCOMPARE(outcome.errors, QByteArray());
         QCOMPARE(outcome.code, 0);
@@ -127,7 +109,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, problem);
-        const Outcome outcome = runTool(arguments);
+        const ToolOutcome outcome = runTool(arguments);
         QCOMPARE(outcome.code, 2);
         QCOMPARE(outcome.output, QByteArray());
         QVERIFY2(outcome.errors.contains(problem), outcome.errors);
@@ -137,7 +119,7 @@ private slots:
 
     void missingAlbumIsNeverCreated()
     {
-        const Outcome outcome = runTool({"search", missing(), "--Titolo", "x"});
+        const ToolOutcome outcome = runTool({"search", missing(), "--Titolo", "x"});
         QCOMPARE(outcome.code, 2);
         QCOMPARE(outcome.output, QByteArray());
         QCOMPARE(outcome.errors,
@@ -149,7 +131,7 @@ private slots:
     void unreadableAlbumFails()
     {
         QVERIFY(QDir(m_folder.path()).mkdir("Cartella.alb"));
-        const Outcome outcome = runTool({"search", m_folder.filePath("Cartella.alb")});
+        const ToolOutcome outcome = runTool({"search", m_folder.filePath("Cartella.alb")});
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.output, QByteArray());
         QVERIFY(outcome.errors.startsWith("pellicora-tool: "));
@@ -158,7 +140,7 @@ private slots:
     void searchesAReadOnlyAlbum()
     {
         QVERIFY(QFile::setPermissions(album(), QFile::ReadOwner));
-        const Outcome outcome = runTool({"search", album(), "--Location", "milano"});
+        const ToolOutcome outcome = runTool({"search", album(), "--Location", "milano"});
         QVERIFY(QFile::setPermissions(album(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.output, listed({3}));
@@ -166,7 +148,7 @@ private slots:
 
     void helpNamesTheSearch()
     {
-        const Outcome outcome = runTool({"--help"});
+        const ToolOutcome outcome = runTool({"--help"});
         QVERIFY(outcome.output.contains("pellicora-tool search ALBUM.alb [--Titolo TESTO]"));
     }
 

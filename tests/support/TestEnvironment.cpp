@@ -22,3 +22,10 @@ void hideAllWindows()
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
 }
+
+void doubleClickRow(QAbstractItemView& view, int row)
+{
+    const QPoint at = view.visualRect(view.model()->index(row, 0)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+}

@@ -5,6 +5,7 @@
 #include "kit/Screen.h"
 #include "kit/ShellOpen.h"
 
+#include <QAbstractItemView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,9 @@ struct TestEnvironment
 // The objectNames of the top-level windows still showing: a test ends with none.
 QStringList visibleWindows();
 void hideAllWindows();
+
+// Double-clicks a row of a list as the mouse does: a click, then the second press.
+void doubleClickRow(QAbstractItemView& view, int row);
 
 // The control of the given objectName; fails the test when it is missing.
 template <typename T> T* control(const QWidget& window, const QString& name)

@@ -3,6 +3,7 @@
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
+#include "tools/ToolRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,26 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Outcome
-{
-    int code;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Outcome runTool(const QStringList& arguments, const QByteArray& input = {})
-{
-    QBuffer in;
-    in.setData(input);
-    in.open(QIODevice::ReadOnly);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QBuffer err;
-    err.open(QIODevice::WriteOnly);
-    const int code = AlbumTool(in, out, err).run(arguments);
-    return {code, out.data(), err.data()};
-}
 
 // A stream that takes a number of bytes and then fails, as a full disk does.
 class FailingDevice : public QIODevice
@@ -179,7 +160,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, report);
         QVERIFY(FileBytes::write(album(), content));
-        const Outcome outcome = runTool({"info", album()});
+        const ToolOutcome outcome = runTool({"info", album()});
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.output, report);
         QCOMPARE(outcome.errors, QByteArray());
@@ -188,7 +169,7 @@ private slots:
     void dumpShowsCardsAsTheEditorDoes()
     {
         QVERIFY(FileBytes::write(album(), handMadeAlbum()));
-        const Outcome outcome = runTool({"dump", album()});
+        const ToolOutcome outcome = runTool({"dump", album()});
         QCOMPARE(outcome.code, 0);
         const QList<QByteArray> lines = outcome.output.split('\n');
         QCOMPARE(lines.size(), 3); // two cards and the end of the last line
@@ -213,7 +194,7 @@ private slots:
         QVERIFY(FileBytes::write(album(), original));
         const QString copy = m_folder.filePath("Copia.alb");
         QVERIFY(FileBytes::write(copy, {}));
-        const Outcome appended = runTool({"append", copy}, runTool({"dump", album()}).output);
+        const ToolOutcome appended = runTool({"append", copy}, runTool({"dump", album()}).output);
         QCOMPARE(appended.code, 0);
         QCOMPARE(appended.output, QByteArray("1\n2\n"));
         const QByteArray result = FileBytes::read(copy);
@@ -239,7 +220,7 @@ private slots:
             "\n\n"
             R"({"Note":"solo note"})"
             "\n";
-        const Outcome outcome = runTool({"append", album()}, input);
+        const ToolOutcome outcome = runTool({"append", album()}, input);
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.output, QByteArray("3\n4\n"));
         const QByteArray result = FileBytes::read(album());
@@ -278,7 +259,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, reported);
         QVERIFY(FileBytes::write(album(), handMadeAlbum()));
-        const Outcome outcome = runTool({"append", album()}, input);
+        const ToolOutcome outcome = runTool({"append", album()}, input);
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.output, QByteArray());
         QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
@@ -306,7 +287,7 @@ private slots:
         QFETCH(QByteArray, reported);
         QVERIFY(QDir(m_folder.path()).mkpath("cartella.alb"));
         const QString path = m_folder.filePath(name);
-        const Outcome outcome = runTool({command, path}, R"({"Titolo":"a"})");
+        const ToolOutcome outcome = runTool({command, path}, R"({"Titolo":"a"})");
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.output, QByteArray());
         QCOMPARE(outcome.errors.count('\n'), 1);
@@ -316,7 +297,7 @@ private slots:
 
     void appendExplainsHowAlbumsAreMade()
     {
-        const Outcome outcome = runTool({"append", album()}, R"({"Titolo":"a"})");
+        const ToolOutcome outcome = runTool({"append", album()}, R"({"Titolo":"a"})");
         QVERIFY2(outcome.errors.contains("Crea nuovo album fotografico"),
                  outcome.errors.constData());
     }
@@ -334,7 +315,7 @@ private slots:
         QFETCH(QStringList, arguments);
         const QString current = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_folder.path()));
-        const Outcome outcome = runTool(arguments);
+        const ToolOutcome outcome = runTool(arguments);
         QDir::setCurrent(current);
         QCOMPARE(outcome.code, 2);
         QCOMPARE(outcome.output, QByteArray());
@@ -345,7 +326,7 @@ private slots:
 
     void helpTellsTheAppendRules()
     {
-        const Outcome outcome = runTool({"--help"});
+        const ToolOutcome outcome = runTool({"--help"});
         QCOMPARE(outcome.code, 0);
         QVERIFY(outcome.output.contains("\"position\" è ignorata"));
         QVERIFY(outcome.output.contains("chiave sconosciuta è un errore"));
@@ -466,7 +447,7 @@ private slots:
                 QFile::remove(folder.filePath(made));
         });
 
-        const Outcome outcome = runTool({"append", folder.filePath(name)}, R"({"Titolo":"a"})");
+        const ToolOutcome outcome = runTool({"append", folder.filePath(name)}, R"({"Titolo":"a"})");
         QCOMPARE(outcome.code, reported.isEmpty() ? 0 : 1);
         QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
         QCOMPARE(FileBytes::read(album()), handMadeAlbum());
@@ -500,7 +481,7 @@ private slots:
         Finished finished{true, false, 0, {}, {}};
         if (fault == "space") {
             SystemCallFaults::failWrites(album(), ENOSPC, room);
-            const Outcome outcome = runTool({"append", album()}, input);
+            const ToolOutcome outcome = runTool({"append", album()}, input);
             SystemCallFaults::clear();
             finished = {true, false, outcome.code, outcome.output, outcome.errors};
         } else {
@@ -592,7 +573,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, reported);
         QVERIFY(FileBytes::write(album(), {}));
-        const Outcome outcome = runTool({"append", album()}, line);
+        const ToolOutcome outcome = runTool({"append", album()}, line);
         QCOMPARE(outcome.code, reported.isEmpty() ? 0 : 1);
         QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
         QCOMPARE(FileBytes::read(album()).size(), reported.isEmpty() ? TScheda::Size : 0);
@@ -610,7 +591,7 @@ private slots:
         QVERIFY(FileBytes::write(album(), record));
         const QString copy = m_folder.filePath("Copia.alb");
         QVERIFY(FileBytes::write(copy, {}));
-        const Outcome dumped = runTool({"dump", album()});
+        const ToolOutcome dumped = runTool({"dump", album()});
         QVERIFY(dumped.output.contains(R"(a\u0001\u0002)"));
         QCOMPARE(runTool({"append", copy}, dumped.output).code, 0);
         QCOMPARE(FileBytes::read(copy).mid(1791, 1 + text.size()),

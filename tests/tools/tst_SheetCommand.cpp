@@ -2,6 +2,7 @@
 #include "support/FileBytes.h"
 #include "support/PdfTools.h"
 #include "tools/AlbumTool.h"
+#include "tools/ToolRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,24 +14,6 @@
 #include <QTest>
 
 namespace {
-
-struct Outcome
-{
-    int code;
-    QByteArray errors;
-};
-
-Outcome runTool(const QStringList& arguments)
-{
-    QBuffer in;
-    in.open(QIODevice::ReadOnly);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QBuffer err;
-    err.open(QIODevice::WriteOnly);
-    const int code = AlbumTool(in, out, err).run(arguments);
-    return {code, err.data()};
-}
 
 QByteArray cardBytes(const QString& title, const QString& date)
 {
@@ -77,7 +60,7 @@ private slots:
         QDir().mkpath(path("Album_Fotografico"));
         QVERIFY(photo.save(path("Album_Fotografico/Vacanze_Foto_2.jpg"), "JPEG"));
 
-        const Outcome outcome = runTool({"sheet", path("Vacanze.alb"), "2", output()});
+        const ToolOutcome outcome = runTool({"sheet", path("Vacanze.alb"), "2", output()});
         QCOMPARE(outcome.errors, QByteArray());
         QCOMPARE(outcome.code, 0);
         const QByteArray pdf = FileBytes::read(output());
@@ -99,7 +82,7 @@ private slots:
     // not create the photo folder.
     void aCardWithoutPhotoShowsThePlaceholder()
     {
-        const Outcome outcome = runTool({"sheet", path("Vacanze.alb"), "1", output()});
+        const ToolOutcome outcome = runTool({"sheet", path("Vacanze.alb"), "1", output()});
         QCOMPARE(outcome.code, 0);
         QCOMPARE(folderContents(), QStringList({"Vacanze.alb", "scheda.pdf"}));
         if (!PdfTools::installed("pdfimages"))
@@ -151,7 +134,7 @@ private slots:
         QVERIFY(FileBytes::write(output(), "earlier"));
         const QStringList before = folderContents();
 
-        const Outcome outcome = runTool(arguments);
+        const ToolOutcome outcome = runTool(arguments);
         QCOMPARE(outcome.code, 2);
         QVERIFY2(QString::fromUtf8(outcome.errors).contains(message), outcome.errors);
         QVERIFY(outcome.errors.endsWith('\n'));

@@ -1,12 +1,14 @@
 #include "app/WindowSet.h"
 #include "catalogue/TfrmApriAlbum.h"
 #include "catalogue/TfrmCreaAlbum.h"
+#include "editor/EditorKeys.h"
 #include "editor/TfrmAlbum.h"
 #include "editor/TfrmAllegaCartella.h"
 #include "editor/TfrmCalendario.h"
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
 #include "outputs/TfrmExpAlbum.h"
+#include "search/TfrmTrovaAlbum.h"
 #include "security/TfrmCambiaPassword.h"
 #include "security/TfrmPassword.h"
 #include "shell/TfrmAvvio.h"
@@ -19,9 +21,11 @@
 #include "tools/guide/GuideServices.h"
 #include "tools/guide/WindowPictures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -41,7 +45,7 @@ void addSampleAlbums(const AppContext& context)
             .open(QIODevice::WriteOnly);
 }
 
-// A few cards in one album, so the export grid has rows to show.
+// A few cards in one album, so the search and the export grid have rows to show.
 void addSampleCards(const QString& albumPath)
 {
     struct Sample
@@ -72,6 +76,16 @@ void addSampleCards(const QString& albumPath)
         cards << card;
     }
     AlbumFile(albumPath).append(cards);
+}
+
+// The card editor's keys, one line each: the key, then what its command does.
+QStringList editorKeys()
+{
+    QStringList lines;
+    for (const EditorKey& key : EditorKeys::all())
+        lines << QString::fromUtf8(key.name) + QStringLiteral(" – ") +
+                     AlbumLayout::commandText(key.command);
+    return lines;
 }
 
 template <typename Window> GuideBook::Figure persistent(Window& window, const QString& caption)
@@ -168,7 +182,65 @@ int main(int argc, char* argv[])
         {dialog(attach, QStringLiteral("La finestra Allega file.")),
          dialog(calendar, QStringLiteral("La finestra Importazione data."))});
 
+    book.addChapter(
+        QStringLiteral("Foto, tasti rapidi e trascinamento"),
+        QStringList{
+            QStringLiteral(
+                "Il pulsante Carica foto carica nella scheda una foto in formato JPEG o Bitmap; "
+                "si ottiene lo stesso trascinando il file della foto dalla cartella in cui si "
+                "trova e rilasciandolo sulla foto della scheda. Se la foto contiene i dati EXIF "
+                "della fotocamera, il campo Data scatto riceve la data dello scatto e il campo "
+                "Fotocamera la marca e il modello, ma soltanto se sono vuoti: un campo già "
+                "compilato non viene mai modificato. La barra di stato in basso dice quali campi "
+                "sono stati presi dalla foto; come sempre, la scheda si salva in archivio con il "
+                "pulsante Salva."),
+            QStringLiteral(
+                "Nella finestra Allega file un documento trascinato sul riquadro di uno dei tre "
+                "allegati viene allegato come con il pulsante Sfoglia..., con la stessa domanda "
+                "se nella cartella Documenti_Allegati c'è già un file con lo stesso nome. Ciò che "
+                "non si può rilasciare, come una cartella o più file insieme, è rifiutato già "
+                "mentre lo si trascina."),
+            QStringLiteral("Nella finestra Gestione album fotografico ogni tasto rapido fa "
+                           "esattamente ciò che fa il suo pulsante, anche quando il cursore si "
+                           "trova nel campo Data scatto:")} +
+            editorKeys(),
+        {});
+
     addSampleCards(context.dataPath(QStringLiteral("Vacanze al mare.alb")));
+    TfrmTrovaAlbum find(nullptr, context, context.dataPath(QStringLiteral("Vacanze al mare.alb")),
+                        Opener::Album);
+    find.findChild<QLineEdit*>(QStringLiteral("txtLocation"))->setText(QStringLiteral("Polignano"));
+    const GuideBook::Figure criteria =
+        dialog(find, QStringLiteral("La finestra Trova foto in album fotografico con la location "
+                                    "da cercare."));
+    find.findChild<QAbstractButton*>(QStringLiteral("btnCerca"))->click();
+    const GuideBook::Figure results =
+        dialog(find, QStringLiteral("Le schede scattate a Polignano a Mare."));
+    book.addChapter(
+        QStringLiteral("Ricerca delle schede"),
+        {QStringLiteral("Il pulsante Trova della finestra Gestione album fotografico apre la "
+                        "finestra Trova foto in album fotografico. Si scrivono una o più parole "
+                        "consecutive nei campi in cui cercare (titolo, descrizione, data, "
+                        "location, fotografo, fotocamera, genere fotografico, pubblicazioni, "
+                        "giudizio e note), si lasciano vuoti gli altri e si preme Cerca. Una "
+                        "scheda è trovata quando ciascun testo scritto compare nel campo "
+                        "corrispondente della scheda; le lettere maiuscole e minuscole si "
+                        "equivalgono, tranne quelle accentate. Il tasto Invio passa da un campo "
+                        "al successivo. Con tutti i campi vuoti si ottiene l'elenco di tutte le "
+                        "schede dell'album."),
+         QStringLiteral("L'elenco dei risultati mostra una riga per scheda, in ordine di titolo, "
+                        "con il titolo, la data, la location e le note; sotto l'elenco compare "
+                        "il numero delle schede trovate. Per trovare una parola nell'elenco la si "
+                        "scrive nel campo accanto alla lente e si preme Trova: premendo di nuovo "
+                        "Trova si passa alla riga successiva che la contiene e, dopo l'ultima, "
+                        "si riparte dalla prima."),
+         QStringLiteral("Un doppio clic su una riga chiude la finestra e riporta la scheda nella "
+                        "finestra Gestione album fotografico, con la sua foto e i suoi allegati, "
+                        "pronta per essere modificata e salvata con Salva. Se più schede danno "
+                        "la stessa riga, si apre l'ultima dell'album. Il pulsante Stampa, dopo "
+                        "la scelta della stampante, stampa l'elenco su fogli A4 orizzontali.")},
+        {criteria, results});
+
     TfrmExpAlbum exportWindow(nullptr, context,
                               context.dataPath(QStringLiteral("Vacanze al mare.alb")));
     TfrmGuida exportHelp(nullptr, context);

@@ -1,14 +1,7 @@
-#include "app/DesktopServices.h"
-
-#include "common/OpenURL.h"
+#include "app/DesktopScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-
-void DesktopShellOpen::open(const QString& command)
-{
-    TMisc::Open(command);
-}
 
 QSize DesktopScreen::size() const
 {

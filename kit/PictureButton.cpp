@@ -1,0 +1,19 @@
+#include "kit/PictureButton.h"
+
+#include <QPainter>
+
+PictureButton::PictureButton(const QString& resource, QSize size, QWidget* parent)
+    : QAbstractButton(parent), m_art(resource)
+{
+    setFixedSize(size);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Pressed pictures sink by one pixel, as a button would.
+    const int offset = isDown() ? 1 : 0;
+    painter.drawImage(offset, offset, m_art.at(size(), devicePixelRatioF()));
+}

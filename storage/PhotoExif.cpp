@@ -1,0 +1,80 @@
+#include "storage/PhotoExif.h"
+
+#include "common/TextRules.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <libexif/exif-data.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+struct ExifDataUnref
+{
+    void operator()(ExifData* data) const { exif_data_unref(data); }
+};
+
+// An ASCII entry's text up to its first NUL. Some cameras write UTF-8 there; anything else
+// is read as Latin-1 so that no byte is lost.
+QString text(ExifData& data, ExifIfd ifd, ExifTag tag)
+{
+    const ExifEntry* entry = exif_content_get_entry(data.ifd[ifd], tag);
+    if (!entry || !entry->data || entry->format != EXIF_FORMAT_ASCII)
+        return {};
+    QByteArrayView bytes(reinterpret_cast<const char*>(entry->data), entry->size);
+    if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
+        bytes = bytes.first(end);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(bytes);
+    if (utf8.hasError())
+        decoded = QString::fromLatin1(bytes);
+    return TextRules::trimmed(decoded);
+}
+
+} // namespace
+
+PhotoExif PhotoExif::read(QByteArrayView jpeg)
+{
+    // The EXIF block sits among the first segments; libexif walks them and stops at the
+    // first that is not an application segment, so the picture data is never read.
+    const auto size = static_cast<unsigned int>(
+        std::min<qsizetype>(jpeg.size(), std::numeric_limits<unsigned int>::max()));
+    const std::unique_ptr<ExifData, ExifDataUnref> data(exif_data_new());
+    if (!data || size == 0)
+        return {};
+    // Following the EXIF standard strictly would add the mandatory entries a photo lacks, with
+    // today's date as DateTime.
+    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(data.get(), reinterpret_cast<const unsigned char*>(jpeg.data()), size);
+
+    PhotoExif exif;
+    exif.dateTaken = text(*data, EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL);
+    if (exif.dateTaken.isEmpty())
+        exif.dateTaken = text(*data, EXIF_IFD_0, EXIF_TAG_DATE_TIME);
+    exif.make = text(*data, EXIF_IFD_0, EXIF_TAG_MAKE);
+    exif.model = text(*data, EXIF_IFD_0, EXIF_TAG_MODEL);
+    return exif;
+}
+
+QDate PhotoExif::date() const
+{
+    // "YYYY:MM:DD HH:MM:SS"; cameras with an unset clock write zeros or blanks.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4}):(\\d{2}):(\\d{2})(?:[ T]\\d{2}:\\d{2}:\\d{2})?$"));
+    const QRegularExpressionMatch match = pattern.match(dateTaken);
+    if (!match.hasMatch())
+        return {};
+    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+}
+
+QString PhotoExif::camera() const
+{
+    if (make.isEmpty() || model.startsWith(make, Qt::CaseInsensitive))
+        return model;
+    if (model.isEmpty())
+        return make;
+    return make + u' ' + model;
+}

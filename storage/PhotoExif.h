@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+
+// What a photo's EXIF block says about when and with which camera it was taken.
+struct PhotoExif
+{
+    // DateTimeOriginal, else DateTime, as written ("2024:07:14 18:30:05"); empty when the
+    // photo has neither.
+    QString dateTaken;
+    QString make;
+    QString model;
+
+    // The EXIF block of a JPEG file's bytes; all empty for a photo without one, or for
+    // bytes that are not a JPEG.
+    static PhotoExif read(QByteArrayView jpeg);
+
+    // The day of dateTaken; null when it is missing or names no real day.
+    QDate date() const;
+    // Make and model, the make left out when the model already begins with it; empty when
+    // neither is known.
+    QString camera() const;
+};

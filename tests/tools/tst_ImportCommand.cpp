@@ -1,0 +1,277 @@
+#include "storage/Photo.h"
+#include "storage/SystemCallFaults.h"
+#include "storage/TScheda.h"
+#include "support/ExifJpeg.h"
+#include "support/FileBytes.h"
+#include "tools/AlbumTool.h"
+#include "tools/ImportCommand.h"
+#include "tools/ToolRun.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+TScheda card(const QString& title)
+{
+    TScheda record;
+    record.setText(SchedaField::Titolo, title);
+    record.setText(SchedaField::Location, QStringLiteral("Bari"));
+    return record;
+}
+
+const ExifJpeg::Tags canon{"Canon", "Canon EOS R6", "2024:08:01 09:00:00", "2024:07:14 18:30:05"};
+const ExifJpeg::Tags nikon{"NIKON CORPORATION", "NIKON D850", "2023:12:31 23:59:58", {}};
+
+} // namespace
+
+class TestImportCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString album() const { return m_folder.filePath("Viaggi.alb"); }
+    QString photo(int position) const
+    {
+        return m_folder.filePath(
+            QStringLiteral("Album_Fotografico/Viaggi_Foto_%1.jpg").arg(position));
+    }
+    // A file of the user's, outside the program folder.
+    QString userFile(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(m_folder.filePath("Scheda SD"));
+        const QString path = m_folder.filePath("Scheda SD/" + name);
+        if (!FileBytes::write(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    TScheda stored(int position) const
+    {
+        return TScheda::fromBytes(
+            FileBytes::read(album()).mid((position - 1) * TScheda::Size, TScheda::Size));
+    }
+    QByteArray twoCards() const { return card("Prima").bytes() + card("Seconda").bytes(); }
+
+private slots:
+    void init()
+    {
+        QDir(m_folder.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder.path()));
+        QVERIFY(FileBytes::write(album(), twoCards()));
+    }
+
+    void cleanup() { SystemCallFaults::clear(); }
+
+    // One card per photo in the order given, after the album's cards; a file that is not a
+    // picture is said and skipped, and the others go on.
+    void importMakesOneCardPerPhoto()
+    {
+        const QByteArray sunset = ExifJpeg::jpeg(canon, {320, 240});
+        const QByteArray harbour = ExifJpeg::jpeg(nikon, {240, 320}, Qt::darkBlue);
+        const QByteArray plain = ExifJpeg::jpeg({});
+        QImage scan(50, 40, QImage::Format_RGB32);
+        scan.fill(Qt::darkGreen);
+        QVERIFY(QDir().mkpath(m_folder.filePath("Scheda SD")));
+        const QString bitmap = m_folder.filePath("Scheda SD/scansione.bmp");
+        QVERIFY(scan.save(bitmap));
+        const QStringList files{userFile("Tramonto sul molo.jpg", sunset),
+                                userFile("nota.txt", "una nota"), userFile("IMG_0002.JPG", harbour),
+                                userFile("porto.vecchio.jpeg", plain), bitmap};
+
+        const ToolOutcome outcome = runTool(QStringList{"import", album()} + files);
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.output, "3\t" + files[0].toUtf8() + "\n" + "4\t" + files[2].toUtf8() +
+                                     "\n" + "5\t" + files[3].toUtf8() + "\tsenza data di scatto\n" +
+                                     "6\t" + files[4].toUtf8() + "\tsenza data di scatto\n");
+        QVERIFY2(outcome.errors.contains(files[1].toUtf8() + " non è un'immagine: saltato"),
+                 outcome.errors.constData());
+        QVERIFY2(outcome.errors.contains("1 file saltati"), outcome.errors.constData());
+
+        QCOMPARE(QFileInfo(album()).size(), 6 * TScheda::Size);
+        QCOMPARE(FileBytes::read(album()).left(2 * TScheda::Size), twoCards());
+        const struct
+        {
+            const char* title;
+            const char* date;
+            const char* camera;
+        } expected[] = {
+            {"Tramonto sul molo", "14/07/2024", "Canon EOS R6"},
+            {"IMG_0002", "31/12/2023", "NIKON CORPORATION NIKON D850"},
+            {"porto.vecchio", "", ""},
+            {"scansione", "", ""},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const TScheda made = stored(3 + i);
+            QCOMPARE(made.text(SchedaField::Titolo), QString::fromUtf8(expected[i].title));
+            QCOMPARE(made.text(SchedaField::Data), QString::fromUtf8(expected[i].date));
+            QCOMPARE(made.text(SchedaField::Fotocamera), QString::fromUtf8(expected[i].camera));
+            for (const SchedaFieldLayout& field : TScheda::layout())
+                if (field.field != SchedaField::Titolo && field.field != SchedaField::Data &&
+                    field.field != SchedaField::Fotocamera)
+                    QVERIFY(made.text(field.field).isEmpty());
+        }
+        QCOMPARE(FileBytes::read(photo(3)), sunset);
+        QCOMPARE(FileBytes::read(photo(4)), harbour);
+        QCOMPARE(FileBytes::read(photo(5)), plain);
+        // The Bitmap is stored as the editor stores it: encoded to JPEG once.
+        QCOMPARE(FileBytes::read(photo(6)), Photo::fromFile(bitmap).jpegBytes());
+        QCOMPARE(QImageReader(photo(6)).format(), QByteArray("jpeg"));
+        QCOMPARE(QImageReader(photo(6)).size(), QSize(50, 40));
+        QVERIFY(!QFileInfo::exists(photo(7)));
+        QCOMPARE(FileBytes::read(files[0]), sunset); // the user's files stay where they were
+    }
+
+    void everyPhotoImportedIsSuccess()
+    {
+        const ToolOutcome outcome =
+            runTool({"import", album(), userFile("uno.jpg", ExifJpeg::jpeg(canon))});
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(outcome.errors, QByteArray());
+        QCOMPARE(stored(3).text(SchedaField::Titolo), QStringLiteral("uno"));
+    }
+
+    // The title takes what the field holds of a long name.
+    void longNameIsCutToTheTitle()
+    {
+        const QString name = QString(130, u'a');
+        QCOMPARE(runTool({"import", album(), userFile(name + ".jpg", ExifJpeg::jpeg({}))}).code, 0);
+        QCOMPARE(stored(3).text(SchedaField::Titolo), name.left(120));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("reported");
+        QTest::newRow("no photo") << QStringList{"import", "ALBUM"} << 2
+                                  << QByteArray("manca almeno una foto");
+        QTest::newRow("nothing") << QStringList{"import"} << 2 << QByteArray("manca l'album");
+        QTest::newRow("missing album") << QStringList{"import", "Manca.alb", "PHOTO"} << 1
+                                       << QByteArray("non esiste; import non crea album");
+        QTest::newRow("not an album")
+            << QStringList{"import", "PHOTO", "PHOTO"} << 1 << QByteArray("non è un album");
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        const QString picture = userFile("uno.jpg", ExifJpeg::jpeg(canon));
+        arguments.replaceInStrings("ALBUM", album());
+        arguments.replaceInStrings("Manca.alb", m_folder.filePath("Manca.alb"));
+        arguments.replaceInStrings("PHOTO", picture);
+        const ToolOutcome outcome = runTool(arguments);
+        QTEST(outcome.code, "code");
+        QFETCH(QByteArray, reported);
+        QVERIFY2(outcome.errors.contains(reported), outcome.errors.constData());
+        QCOMPARE(outcome.output, QByteArray());
+        QCOMPARE(FileBytes::read(album()), twoCards());
+        QVERIFY(!QFileInfo::exists(m_folder.filePath("Manca.alb")));
+        QVERIFY(!QFileInfo::exists(m_folder.filePath("Album_Fotografico")));
+    }
+
+    // A failure stops the import and leaves every card with its photo and no photo of a
+    // card that is not there.
+    void failureLeavesNoCardWithoutItsPhoto_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("album full at once") << "album";
+        QTest::newRow("album full after one card") << "album after one";
+        QTest::newRow("photo not written") << "photo";
+    }
+    void failureLeavesNoCardWithoutItsPhoto()
+    {
+        QFETCH(QString, fault);
+        const QByteArray first = ExifJpeg::jpeg(canon);
+        const QStringList files{userFile("uno.jpg", first),
+                                userFile("due.jpg", ExifJpeg::jpeg(nikon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg({}))};
+        const int imported = fault == "album after one" ? 1 : 0;
+        if (fault == "photo")
+            SystemCallFaults::failWrites(m_folder.filePath("Album_Fotografico"), ENOSPC, 0);
+        else
+            SystemCallFaults::failWrites(album(), ENOSPC, (2 + imported) * TScheda::Size);
+
+        const ToolOutcome outcome = runTool(QStringList{"import", album()} + files);
+        SystemCallFaults::clear();
+        QCOMPARE(outcome.code, 1);
+        QVERIFY2(outcome.errors.contains("importazione interrotta"), outcome.errors.constData());
+        QVERIFY2(outcome.errors.contains(imported ? "foto importate nelle posizioni dalla 3 alla 3"
+                                                  : "nessuna foto importata"),
+                 outcome.errors.constData());
+        QCOMPARE(outcome.output, imported ? "3\t" + files[0].toUtf8() + "\n" : QByteArray());
+        QCOMPARE(QFileInfo(album()).size(), (2 + imported) * TScheda::Size);
+        QCOMPARE(FileBytes::read(photo(3)), imported ? first : QByteArray());
+        QVERIFY(!QFileInfo::exists(photo(3 + imported)));
+        const QStringList left =
+            QDir(m_folder.filePath("Album_Fotografico")).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, imported ? QStringList{"Viaggi_Foto_3.jpg"} : QStringList());
+    }
+
+    // A long import says how far it has come on the error stream.
+    void progressLines()
+    {
+        const QStringList files{userFile("uno.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("due.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg(canon))};
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        ToolOutput output(out);
+        const int code = ImportCommand(output, err, std::chrono::milliseconds(0))
+                             .run(QStringList{album()} + files);
+        QCOMPARE(code, 0);
+        QCOMPARE(err.data(), QByteArray("pellicora-tool: importazione: 1 di 3 file\n"
+                                        "pellicora-tool: importazione: 2 di 3 file\n"));
+    }
+
+    // The program itself, with camera photos of several dates and cameras.
+    void executableImportsCameraPhotos()
+    {
+        const char* const cameras[][2] = {{"Canon", "Canon EOS 5D Mark IV"},
+                                          {"NIKON CORPORATION", "NIKON Z 6"},
+                                          {"FUJIFILM", "X-T4"},
+                                          {"Apple", "iPhone 13"}};
+        QStringList files;
+        QList<QByteArray> bytes;
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray date = QStringLiteral("2024:%1:%2 10:%3:00")
+                                        .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                                        .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                        .arg(i, 2, 10, QLatin1Char('0'))
+                                        .toLatin1();
+            bytes << ExifJpeg::jpeg({cameras[i % 4][0], cameras[i % 4][1], {}, date},
+                                    {160 + i, 120}, QColor::fromHsv(i * 30, 200, 200));
+            files << userFile(QStringLiteral("DSC_%1.JPG").arg(i, 4, 10, QLatin1Char('0')),
+                              bytes.last());
+        }
+        QProcess process;
+        process.start(PELLICORA_TOOL, QStringList{"import", album()} + files);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.readAllStandardOutput().count('\n'), 12);
+        for (int i = 0; i < 12; ++i) {
+            const TScheda made = stored(3 + i);
+            QCOMPARE(made.text(SchedaField::Data), QStringLiteral("%1/%2/2024")
+                                                       .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                                       .arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
+            const QString make = QString::fromUtf8(cameras[i % 4][0]);
+            const QString model = QString::fromUtf8(cameras[i % 4][1]);
+            QCOMPARE(made.text(SchedaField::Fotocamera),
+                     model.startsWith(make, Qt::CaseInsensitive) ? model : make + ' ' + model);
+            QCOMPARE(FileBytes::read(photo(3 + i)), bytes[i]);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportCommand)
+#include "tst_ImportCommand.moc"
