@@ -62,16 +62,14 @@ QStringList changedOutsideProgram(const QMap<QString, QByteArray>& before,
 
 // A PDF that a reader opens: one page when poppler is there to say so, and always the
 // header and the end-of-file mark.
-void checkPdf(const QString& pdf, int pages)
+void checkPdf(const QString& pdf)
 {
     const QByteArray bytes = FileBytes::read(pdf);
     QVERIFY2(bytes.startsWith("%PDF-"), qPrintable(pdf));
     QVERIFY2(bytes.trimmed().endsWith("%%EOF"), qPrintable(pdf));
     if (PdfTools::installed("pdfinfo")) {
         const QString info = PdfTools::report("pdfinfo", {pdf});
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages)).match(info).hasMatch(),
-            qPrintable(info));
+        QVERIFY2(QRegularExpression("Pages:\\s+1\\n").match(info).hasMatch(), qPrintable(info));
     }
 }
 
@@ -227,7 +225,7 @@ private slots:
         const QString sheet = program() + "scheda.pdf";
         const ToolProcess::Finished printed = ToolProcess::run({"sheet", album, "1", sheet});
         QVERIFY2(printed.code == 0, printed.errors.constData());
-        checkPdf(sheet, 1);
+        checkPdf(sheet);
 
         QCOMPARE(changedOutsideProgram(before, snapshot(m_sandbox.path())), QStringList());
     }
@@ -369,13 +367,13 @@ private slots:
             const ToolProcess::Finished printed =
                 ToolProcess::run({"sheet", album, QString::number(position), pdf});
             QVERIFY2(printed.code == 0, printed.errors.constData());
-            checkPdf(pdf, 1);
+            checkPdf(pdf);
         }
         const AlbumSearch::Result hits = AlbumSearch::run(album, {});
         QCOMPARE(hits.lines.size(), cards);
         const QString summary = program() + "riepilogo.pdf";
         QVERIFY(SummaryReport::renderPdf(hits.lines, summary));
-        checkPdf(summary, 1);
+        checkPdf(summary);
         QCOMPARE(changedOutsideProgram(before, snapshot(m_sandbox.path())), QStringList());
     }
 };

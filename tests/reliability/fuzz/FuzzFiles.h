@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +17,14 @@ namespace FuzzFiles {
 
 inline QString path(const char* name)
 {
-    static const QString folder = [] {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                       : QDir::tempPath();
-        const QString made = base + QStringLiteral("/pellicora-fuzz-%1").arg(::getpid());
-        QDir().mkpath(made);
-        return made;
-    }();
-    return folder + u'/' + QLatin1String(name);
+    // Removed with its files when the fuzzer exits.
+    static const QTemporaryDir folder((QDir(QStringLiteral("/dev/shm")).exists()
+                                           ? QStringLiteral("/dev/shm")
+                                           : QDir::tempPath()) +
+                                      QStringLiteral("/pellicora-fuzz-XXXXXX"));
+    if (!folder.isValid())
+        std::abort();
+    return folder.filePath(QLatin1String(name));
 }
 
 // Makes the file hold exactly the bytes; aborts when it cannot, which no input may cause.
