@@ -1,5 +1,11 @@
 #include "catalogue/AlbumNaming.h"
 
+#include "storage/PhotoStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
 namespace AlbumNaming {
 
 namespace {
@@ -16,7 +22,12 @@ Problem check(QStringView name)
     }
     if (name == u"." || name == u"..")
         return Problem::DotName;
-    if (fileName(name).toUtf8().size() > MaxFileNameBytes)
+    // The longest of the album's file names, longer than "<name>.alb", is that of the photo
+    // of a card at the largest position: if it fits, every photo of the album can be stored.
+    const QString longestPhoto =
+        QFileInfo(PhotoStore::photoPath({}, name.toString(), std::numeric_limits<qint64>::max()))
+            .fileName();
+    if (QFile::encodeName(longestPhoto).size() > MaxFileNameBytes)
         return Problem::TooLong;
     return Problem::None;
 }

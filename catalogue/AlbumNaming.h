@@ -12,7 +12,8 @@ enum class Problem
     PathSeparator,    // '/' or '\': the file would land in another folder
     ControlCharacter, // NUL, or any other control character
     DotName,          // "." or ".."
-    TooLong,          // the file name would exceed what the file system holds
+    TooLong,          // the album file, or the photo of one of its cards, would have a
+                      // longer name than the file system holds
 };
 
 // The longest file name, in bytes, that the file system holds.

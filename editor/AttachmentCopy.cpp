@@ -2,8 +2,10 @@
 
 #include "common/TextRules.h"
 #include "storage/AtomicFile.h"
+#include "storage/CodePage.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
+#include "storage/TScheda.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +20,30 @@ AttachmentCopy::AttachmentCopy(const QString& programFolder, const QString& chos
       m_name(QFileInfo(chosenPath).fileName()),
       m_target(PhotoStore::attachmentPath(programFolder, TextRules::trimmed(m_name)))
 {
+    // The card keeps the name in its code page and size; a name it would change could no
+    // longer find the document.
+    const std::optional<QByteArray> kept = CodePage::exactBytes(TextRules::trimmed(m_name));
+    const int room = TScheda::layoutOf(SchedaField::File01).maxBytes;
+    if (!kept)
+        m_refusal = QStringLiteral("il nome del file contiene caratteri che la scheda non può "
+                                   "conservare; rinominare il file");
+    else if (kept->size() > room)
+        m_refusal = QStringLiteral("il nome del file è più lungo di %1 caratteri, il massimo "
+                                   "che la scheda conserva; rinominare il file")
+                        .arg(room);
+    else if (m_target.isEmpty())
+        m_refusal = QStringLiteral("il nome del file non è valido");
 }
 
 bool AttachmentCopy::replacesExisting() const
 {
-    return !m_target.isEmpty() && QFileInfo::exists(m_target);
+    return m_refusal.isEmpty() && QFileInfo::exists(m_target);
 }
 
 void AttachmentCopy::copy() const
 {
-    if (m_target.isEmpty())
-        throw IoError(QStringLiteral("il nome del file non è valido"));
+    if (!m_refusal.isEmpty())
+        throw IoError(m_refusal);
     // mkpath also fails when a file stands where the folder should be.
     const QString folder = PhotoStore::attachmentFolder(m_programFolder);
     if (!QDir().mkpath(QFileInfo(folder).absoluteFilePath()))

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +29,19 @@ QString resolved(const QString& path)
         return path;
     const QString target = info.canonicalFilePath();
     return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// The temporary file's path: the target's followed by the suffix, its name cut where needed
+// (and not inside a UTF-8 sequence) so that a target whose name has the longest length a
+// folder allows gets a temporary file too.
+QByteArray temporaryPath(const QByteArray& target, const QByteArray& suffix)
+{
+    constexpr qsizetype LongestName = 255;
+    const qsizetype nameStart = target.lastIndexOf('/') + 1;
+    qsizetype kept = std::min(target.size(), nameStart + LongestName - suffix.size());
+    while (kept > nameStart && kept < target.size() && (uchar(target[kept]) & 0xC0) == 0x80)
+        --kept;
+    return target.left(kept) + suffix;
 }
 
 // access() alone says yes to root for a read-only file, so the mode must allow writing too.
@@ -58,8 +72,8 @@ AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(resolv
     const mode_t mode = exists ? S_IRUSR | S_IWUSR : 0666;
     int cause = 0;
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-        m_temporary =
-            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        m_temporary = temporaryPath(
+            target, '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp");
         m_descriptor =
             ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         cause = m_descriptor < 0 ? errno : 0;
@@ -147,8 +161,9 @@ void AtomicFile::commit()
     if (::rename(m_temporary.constData(), encoded(m_target).constData()) != 0)
         fail(QStringLiteral("sostituire"), errno);
     m_temporary.clear();
-    if (const int error = PosixIo::syncFolderOf(m_target))
-        fail(QStringLiteral("confermare su disco la cartella di"), error);
+    // The whole new content has taken the target's place: a failure to sync the folder now
+    // cannot bring the previous content back, and reporting one would say that it stands.
+    PosixIo::syncFolderOf(m_target);
 }
 
 void AtomicFile::replace(const QString& path, QByteArrayView bytes, Fallback fallback)

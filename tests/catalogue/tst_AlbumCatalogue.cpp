@@ -33,11 +33,14 @@ private slots:
         QTest::newRow("C1 control") << QString::fromUtf16(u"a\u0085b") << Problem::ControlCharacter;
         QTest::newRow("dot") << "." << Problem::DotName;
         QTest::newRow("dot dot") << ".." << Problem::DotName;
-        // The file name "<name>.alb" may take at most 255 bytes in UTF-8.
-        QTest::newRow("251 ASCII") << QString(251, u'a') << Problem::None;
-        QTest::newRow("252 ASCII") << QString(252, u'a') << Problem::TooLong;
-        QTest::newRow("125 accented") << QString(125, u'\u00e8') << Problem::None;
-        QTest::newRow("126 accented") << QString(126, u'\u00e8') << Problem::TooLong;
+        // Every file name of the album takes at most 255 bytes in UTF-8, the longest being
+        // the photo of its last possible card, "<name>_Foto_9223372036854775807.jpg".
+        QTest::newRow("226 ASCII") << QString(226, u'a') << Problem::None;
+        QTest::newRow("227 ASCII") << QString(227, u'a') << Problem::TooLong;
+        QTest::newRow("251 ASCII: its album file fits, its photos not")
+            << QString(251, u'a') << Problem::TooLong;
+        QTest::newRow("113 accented") << QString(113, u'\u00e8') << Problem::None;
+        QTest::newRow("114 accented") << QString(114, u'\u00e8') << Problem::TooLong;
     }
     void nameCheck()
     {

@@ -212,14 +212,20 @@ private slots:
         expectStillOpen("a|be");
     }
 
+    // The field takes 250 characters, but the photo names of so long an album would not fit
+    // in the file system: the longest name it keeps is 226 bytes.
     void nameLimitedTo250Characters()
     {
         openWindow();
         typeKeys(QString(260, u'x'));
         QCOMPARE(txtFile()->text(), QString(250, u'x'));
         click("btnApplica");
+        QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{nameTooLong});
+        QCOMPARE(entries(programFolder()), QStringList());
+        txtFile()->setText(QString(226, u'x'));
+        click("btnApplica");
         QCOMPARE(m_env->dialogs.messages(Kind::Information), QStringList{created});
-        QCOMPARE(entries(programFolder()), QStringList{QString(250, u'x') + ".alb"});
+        QCOMPARE(entries(programFolder()), QStringList{QString(226, u'x') + ".alb"});
     }
 
     void closingReturnsToStart_data() { addClosingRows(); }

@@ -97,6 +97,36 @@ private slots:
         QCOMPARE(QDir(m_program).entryList(QDir::Files), QStringList{"unins000.dll"});
     }
 
+    // The card keeps the name in its code page and in at most 250 bytes: a name it would
+    // change could not find the document again, so the document is not attached at all.
+    void namesTheCardCannotKeep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Greek") << "Δοκιμή.pdf"
+                               << "il nome del file contiene caratteri che la scheda non può "
+                                  "conservare; rinominare il file";
+        QTest::newRow("251 bytes") << QString(247, 'a') + ".pdf"
+                                   << "il nome del file è più lungo di 250 caratteri, il massimo "
+                                      "che la scheda conserva; rinominare il file";
+    }
+    void namesTheCardCannotKeep()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        store(name, "documento precedente");
+        const AttachmentCopy copy(m_program, document(name, "nuovo"));
+        QVERIFY(!copy.replacesExisting());
+        QVERIFY_THROWS_EXCEPTION(IoError, copy.copy());
+        try {
+            copy.copy();
+        } catch (const IoError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), reason);
+        }
+        QCOMPARE(FileBytes::read(attached(name)), QByteArray("documento precedente"));
+        QCOMPARE(attachmentFolder(), QStringList{name});
+    }
+
     void failuresLeaveTheFolderAsItWas_data()
     {
         QTest::addColumn<QString>("source"); // empty: a document of the name below

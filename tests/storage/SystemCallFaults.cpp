@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +20,8 @@ struct Faults
     qint64 maxSize = 0;
     QString syncPrefix;
     int syncError = 0;
+    QString folderSyncPrefix;
+    int folderSyncError = 0;
     int lockError = 0;
     QStringList synced;
 };
@@ -61,6 +64,13 @@ void failSyncs(const QString& pathPrefix, int error)
     faults().syncError = error;
 }
 
+void failFolderSyncs(const QString& pathPrefix, int error)
+{
+    const QMutexLocker lock(&faults().mutex);
+    faults().folderSyncPrefix = pathPrefix;
+    faults().folderSyncError = error;
+}
+
 void failLocks(int error)
 {
     const QMutexLocker lock(&faults().mutex);
@@ -72,6 +82,7 @@ void clear()
     const QMutexLocker lock(&faults().mutex);
     faults().writeError = 0;
     faults().syncError = 0;
+    faults().folderSyncError = 0;
     faults().lockError = 0;
     faults().synced.clear();
 }
@@ -110,6 +121,12 @@ int fsync(int descriptor)
     const QString path = pathOf(descriptor);
     if (state.syncError != 0 && path.startsWith(state.syncPrefix)) {
         errno = state.syncError;
+        return -1;
+    }
+    struct stat status;
+    if (state.folderSyncError != 0 && path.startsWith(state.folderSyncPrefix) &&
+        ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = state.folderSyncError;
         return -1;
     }
     state.synced.append(path);

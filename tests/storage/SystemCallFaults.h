@@ -14,6 +14,8 @@ namespace SystemCallFaults {
 void failWrites(const QString& pathPrefix, int error, qint64 maxSize);
 // fsync of a file whose path begins with the prefix fails with the error.
 void failSyncs(const QString& pathPrefix, int error);
+// fsync of a folder whose path begins with the prefix fails with the error; files sync.
+void failFolderSyncs(const QString& pathPrefix, int error);
 // Every flock fails with the error (ENOLCK: a file system without locks).
 void failLocks(int error);
 // Back to the system's own behaviour, with an empty record of syncs.

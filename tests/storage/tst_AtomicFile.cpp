@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(files(), QStringList{"file.dat"});
     }
 
+    // The temporary file beside a target of the longest name a folder allows needs a
+    // shorter name, cut between characters.
+    void longestNamesAreReplacedToo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 ASCII bytes") << QString(255, u'a');
+        QTest::newRow("255 bytes ending in a two-byte letter") << QString(253, u'a') + u'è';
+        QTest::newRow("255 bytes of two- and three-byte letters")
+            << QString(81, u'€') + QString(6, u'è');
+    }
+    void longestNamesAreReplacedToo()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString path = m_folder->filePath(name);
+        QVERIFY(FileBytes::write(path, Before));
+        AtomicFile::replace(path, After);
+        QCOMPARE(FileBytes::read(path), After);
+        QCOMPARE(files(), QStringList{name});
+    }
+
+    // Once renamed, the new content stands: a folder that cannot be synced after that is no
+    // failure, which would tell the caller that the previous content is still there.
+    void folderSyncFailureAfterTheRename()
+    {
+        QVERIFY(FileBytes::write(target(), Before));
+        SystemCallFaults::failFolderSyncs(m_folder->path(), EIO);
+        AtomicFile::replace(target(), After);
+        QCOMPARE(FileBytes::read(target()), After);
+        QCOMPARE(files(), QStringList{"file.dat"});
+    }
+
     void uncommittedFileLeavesNoTrace()
     {
         QVERIFY(FileBytes::write(target(), Before));
