@@ -57,31 +57,17 @@ Attachments attachments(const CardTexts& texts)
 {
     Attachments result;
     for (std::size_t i = 0; i < result.size(); ++i)
-        result[i] = {at(texts, attachmentFields[i].file),
-                     at(texts, attachmentFields[i].description)};
+        result[i] = {CardFields::at(texts, attachmentFields[i].file),
+                     CardFields::at(texts, attachmentFields[i].description)};
     return result;
 }
 
 void setAttachments(CardTexts& texts, const Attachments& attachments)
 {
     for (std::size_t i = 0; i < attachments.size(); ++i) {
-        at(texts, attachmentFields[i].file) = attachments[i].file;
-        at(texts, attachmentFields[i].description) = attachments[i].description;
+        CardFields::at(texts, attachmentFields[i].file) = attachments[i].file;
+        CardFields::at(texts, attachmentFields[i].description) = attachments[i].description;
     }
-}
-
-void fill(TScheda& record, const CardTexts& texts)
-{
-    for (const SchedaFieldLayout& field : TScheda::layout())
-        record.setText(field.field, at(texts, field.field));
-}
-
-CardTexts texts(const TScheda& record)
-{
-    CardTexts result;
-    for (const SchedaFieldLayout& field : TScheda::layout())
-        at(result, field.field) = record.text(field.field);
-    return result;
 }
 
 std::optional<Mandatory> firstMissing(const CardTexts& texts)
@@ -95,7 +81,7 @@ std::optional<Mandatory> firstMissing(const CardTexts& texts)
          "Attenzione: per salvare la scheda è necessario indicare la location della foto."},
     }};
     for (const Mandatory& entry : mandatory)
-        if (TextRules::trimmed(at(texts, entry.field)).isEmpty())
+        if (TextRules::trimmed(CardFields::at(texts, entry.field)).isEmpty())
             return entry;
     return std::nullopt;
 }

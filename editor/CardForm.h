@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/TScheda.h"
+#include "storage/CardTexts.h"
 
 #include <QRect>
 #include <QString>
@@ -8,7 +8,6 @@
 #include <optional>
 
 // The card as the editor holds it: one text per record field, indexed by SchedaField.
-using CardTexts = std::array<QString, TScheda::FieldCount>;
 
 // The card editor's form: which control carries which record field, and the rules that
 // need no window (filling the record, the mandatory fields).
@@ -37,23 +36,8 @@ struct Attachment
 };
 using Attachments = std::array<Attachment, 3>;
 
-inline QString& at(CardTexts& texts, SchedaField field)
-{
-    return texts[static_cast<int>(field)];
-}
-inline const QString& at(const CardTexts& texts, SchedaField field)
-{
-    return texts[static_cast<int>(field)];
-}
-
 Attachments attachments(const CardTexts& texts);
 void setAttachments(CardTexts& texts, const Attachments& attachments);
-
-// Encodes the texts into the record field by field, in record order. The bytes after each
-// text keep what the buffer held before.
-void fill(TScheda& record, const CardTexts& texts);
-// The decoded, trimmed texts of the record.
-CardTexts texts(const TScheda& record);
 
 // A field that a card cannot be saved without, and the warning that asks for it.
 struct Mandatory

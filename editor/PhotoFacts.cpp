@@ -12,7 +12,7 @@ namespace {
 
 bool isEmpty(const CardTexts& texts, SchedaField field)
 {
-    return TextRules::trimmed(CardForm::at(texts, field)).isEmpty();
+    return TextRules::trimmed(CardFields::at(texts, field)).isEmpty();
 }
 
 QString caption(SchedaField field)
@@ -30,12 +30,12 @@ QList<SchedaField> fillEmpty(CardTexts& texts, const PhotoExif& exif)
         return {};
     QList<SchedaField> filled;
     if (date.isValid() && isEmpty(texts, SchedaField::Data)) {
-        CardForm::at(texts, SchedaField::Data) = FormatSettings::shortDate(date);
+        CardFields::at(texts, SchedaField::Data) = FormatSettings::shortDate(date);
         filled << SchedaField::Data;
     }
     const QString camera = exif.camera();
     if (!camera.isEmpty() && isEmpty(texts, SchedaField::Fotocamera)) {
-        CardForm::at(texts, SchedaField::Fotocamera) =
+        CardFields::at(texts, SchedaField::Fotocamera) =
             camera.left(TScheda::layoutOf(SchedaField::Fotocamera).maxBytes);
         filled << SchedaField::Fotocamera;
     }

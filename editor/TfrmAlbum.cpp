@@ -228,7 +228,7 @@ void TfrmAlbum::cmdSalvaClick()
         edit(missing->field)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    CardForm::fill(m_scheda, texts);
+    CardFields::fill(m_scheda, texts);
     AlbumAccess::SaveStep step;
     try {
         step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda,
@@ -279,9 +279,9 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
 
 void TfrmAlbum::subMostraScheda(qint64 position)
 {
-    const CardTexts texts = CardForm::texts(m_scheda);
+    const CardTexts texts = CardFields::texts(m_scheda);
     for (std::size_t i = 0; i < m_ui.edits.size(); ++i) {
-        m_ui.edits[i]->setText(CardForm::at(texts, CardForm::edits()[i].field));
+        m_ui.edits[i]->setText(CardFields::at(texts, CardForm::edits()[i].field));
         m_ui.edits[i]->setCursorPosition(0); // a long text shows its beginning
     }
     m_attachments = CardForm::attachments(texts);
@@ -338,7 +338,7 @@ void TfrmAlbum::loadPhoto(const QString& path)
     const QList<SchedaField> filled =
         PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
     for (SchedaField field : filled) {
-        edit(field)->setText(CardForm::at(texts, field));
+        edit(field)->setText(CardFields::at(texts, field));
         edit(field)->setCursorPosition(0);
     }
     if (!filled.isEmpty())
@@ -428,7 +428,7 @@ CardTexts TfrmAlbum::screenTexts() const
 {
     CardTexts texts;
     for (std::size_t i = 0; i < m_ui.edits.size(); ++i)
-        CardForm::at(texts, CardForm::edits()[i].field) = m_ui.edits[i]->text();
+        CardFields::at(texts, CardForm::edits()[i].field) = m_ui.edits[i]->text();
     CardForm::setAttachments(texts, m_attachments);
     return texts;
 }

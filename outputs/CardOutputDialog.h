@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/CardForm.h"
+#include "storage/CardTexts.h"
 #include "storage/Photo.h"
 
 #include <QColor>

@@ -150,7 +150,7 @@ void fill(Report& sheet, const QString& albumName, const CardTexts& texts, const
     sheet.findPage(u"Page1")->layout.setOrientation(QPageLayout::Portrait);
     sheet.findObject(u"imgLogo")->setPicture(photo);
     const auto field = [&texts](SchedaField field) {
-        return TextRules::trimmed(CardForm::at(texts, field));
+        return TextRules::trimmed(CardFields::at(texts, field));
     };
     setText(sheet, "txtTitolo", field(SchedaField::Titolo));
     setText(sheet, "txtNome", TextRules::trimmed(albumName));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/CardForm.h"
 #include "report/Report.h"
+#include "storage/CardTexts.h"
 
 class Photo;
 

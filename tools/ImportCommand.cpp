@@ -34,10 +34,10 @@ std::optional<NewCard> cardFrom(const QString& path)
     if (photo.isNull() || photo.render({64, 64}).isNull())
         return std::nullopt;
     CardTexts texts;
-    CardForm::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();
+    CardFields::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();
     PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
-    NewCard card{{}, photo, !CardForm::at(texts, SchedaField::Data).isEmpty()};
-    CardForm::fill(card.record, texts);
+    NewCard card{{}, photo, !CardFields::at(texts, SchedaField::Data).isEmpty()};
+    CardFields::fill(card.record, texts);
     return card;
 }
 

@@ -87,7 +87,7 @@ int SheetCommand::run(const QStringList& arguments)
         TScheda card;
         file.seek(position - 1);
         file.read(card);
-        texts = CardForm::texts(card);
+        texts = CardFields::texts(card);
     } catch (const IoError& error) {
         return refuse(QString::fromStdString(error.what()));
     }

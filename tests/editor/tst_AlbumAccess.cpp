@@ -226,9 +226,9 @@ private slots:
         QFETCH(QString, warning);
 
         CardTexts texts;
-        CardForm::at(texts, SchedaField::Titolo) = title;
-        CardForm::at(texts, SchedaField::Data) = date;
-        CardForm::at(texts, SchedaField::Location) = location;
+        CardFields::at(texts, SchedaField::Titolo) = title;
+        CardFields::at(texts, SchedaField::Data) = date;
+        CardFields::at(texts, SchedaField::Location) = location;
         const auto missing = CardForm::firstMissing(texts);
         QCOMPARE(missing ? QString::fromUtf8(missing->warning) : QString(), warning);
     }
@@ -237,12 +237,12 @@ private slots:
     {
         CardTexts texts;
         for (const SchedaFieldLayout& field : TScheda::layout())
-            CardForm::at(texts, field.field) = QStringLiteral("  %1 ").arg(field.name);
+            CardFields::at(texts, field.field) = QStringLiteral("  %1 ").arg(field.name);
         TScheda record;
-        CardForm::fill(record, texts);
-        const CardTexts back = CardForm::texts(record);
+        CardFields::fill(record, texts);
+        const CardTexts back = CardFields::texts(record);
         for (const SchedaFieldLayout& field : TScheda::layout())
-            QCOMPARE(CardForm::at(back, field.field), QString::fromLatin1(field.name));
+            QCOMPARE(CardFields::at(back, field.field), QString::fromLatin1(field.name));
     }
 };
 

@@ -67,17 +67,17 @@ private slots:
         QFETCH(QString, camera);
         QFETCH(PhotoExif, exif);
         CardTexts texts;
-        CardForm::at(texts, SchedaField::Titolo) = "Tramonto";
-        CardForm::at(texts, SchedaField::Data) = date;
-        CardForm::at(texts, SchedaField::Fotocamera) = camera;
+        CardFields::at(texts, SchedaField::Titolo) = "Tramonto";
+        CardFields::at(texts, SchedaField::Data) = date;
+        CardFields::at(texts, SchedaField::Fotocamera) = camera;
         const CardTexts before = texts;
 
         QTEST(PhotoFacts::fillEmpty(texts, exif), "filled");
-        QTEST(CardForm::at(texts, SchedaField::Data), "dateAfter");
-        QTEST(CardForm::at(texts, SchedaField::Fotocamera), "cameraAfter");
+        QTEST(CardFields::at(texts, SchedaField::Data), "dateAfter");
+        QTEST(CardFields::at(texts, SchedaField::Fotocamera), "cameraAfter");
         for (const SchedaFieldLayout& field : TScheda::layout())
             if (field.field != SchedaField::Data && field.field != SchedaField::Fotocamera)
-                QCOMPARE(CardForm::at(texts, field.field), CardForm::at(before, field.field));
+                QCOMPARE(CardFields::at(texts, field.field), CardFields::at(before, field.field));
     }
 
     void describe_data()

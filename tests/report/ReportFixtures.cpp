@@ -23,8 +23,8 @@ Report cardSheet(QColor photo)
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(photo);
     CardTexts texts;
-    CardForm::at(texts, SchedaField::Titolo) = "Tramonto [n. 3]";
-    CardForm::at(texts, SchedaField::Location) = "Lago di Como";
+    CardFields::at(texts, SchedaField::Titolo) = "Tramonto [n. 3]";
+    CardFields::at(texts, SchedaField::Location) = "Lago di Como";
     Report sheet = CardSheet::design();
     CardSheet::fill(sheet, "Vacanze", texts, Photo::fromImage(picture));
     sheet.prepare();

@@ -131,7 +131,7 @@ CardTexts paddedCard()
 {
     CardTexts texts;
     const auto set = [&texts](SchedaField field, const QString& text) {
-        CardForm::at(texts, field) = text;
+        CardFields::at(texts, field) = text;
     };
     set(SchedaField::Titolo, "  Tramonto\t");
     set(SchedaField::Descrizione, "Sole sul lago ");

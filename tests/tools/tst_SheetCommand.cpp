@@ -18,12 +18,12 @@ namespace {
 QByteArray cardBytes(const QString& title, const QString& date)
 {
     CardTexts texts;
-    CardForm::at(texts, SchedaField::Titolo) = title;
-    CardForm::at(texts, SchedaField::Data) = date;
-    CardForm::at(texts, SchedaField::Location) = "Lago di Como";
-    CardForm::at(texts, SchedaField::Trucco) = "Rivista [n. 3]";
+    CardFields::at(texts, SchedaField::Titolo) = title;
+    CardFields::at(texts, SchedaField::Data) = date;
+    CardFields::at(texts, SchedaField::Location) = "Lago di Como";
+    CardFields::at(texts, SchedaField::Trucco) = "Rivista [n. 3]";
     TScheda record;
-    CardForm::fill(record, texts);
+    CardFields::fill(record, texts);
     return record.bytes();
 }
 
