@@ -1,5 +1,5 @@
 #include "BenchAlbums.h"
-#include "QuietServices.h"
+#include "tools/QuietServices.h"
 #include "kit/AppContext.h"
 #include "outputs/TfrmExpAlbum.h"
 
@@ -14,7 +14,7 @@ void openExportWindow(benchmark::State& state)
 {
     const QString album = BenchAlbums::albumOf(int(state.range(0)));
     const QTemporaryDir folder;
-    QuietServices services;
+    QuietServices services(QSize(1920, 1080));
     AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     for (auto _ : state) {
         TfrmExpAlbum window(nullptr, context, album);

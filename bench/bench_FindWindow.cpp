@@ -1,5 +1,5 @@
 #include "BenchAlbums.h"
-#include "QuietServices.h"
+#include "tools/QuietServices.h"
 #include "kit/AppContext.h"
 #include "search/TfrmTrovaAlbum.h"
 
@@ -16,7 +16,7 @@ void searchEveryCard(benchmark::State& state)
 {
     const QString album = BenchAlbums::albumOf(int(state.range(0)));
     const QTemporaryDir folder;
-    QuietServices services;
+    QuietServices services(QSize(1920, 1080));
     AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     for (auto _ : state) {
         state.PauseTiming();
@@ -37,7 +37,7 @@ void scrollTheHits(benchmark::State& state)
 {
     const QString album = BenchAlbums::albumOf(int(state.range(0)));
     const QTemporaryDir folder;
-    QuietServices services;
+    QuietServices services(QSize(1920, 1080));
     AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     TfrmTrovaAlbum window(nullptr, context, album, Opener::Album);
     window.show();

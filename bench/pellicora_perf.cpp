@@ -1,5 +1,5 @@
 #include "Measure.h"
-#include "QuietServices.h"
+#include "tools/QuietServices.h"
 #include "editor/AlbumAccess.h"
 #include "kit/AppContext.h"
 #include "outputs/ExcelSheet.h"
@@ -117,7 +117,7 @@ Measure::Figure browse(const Arguments& arguments, int runs)
 Measure::Figure exportWindow(const Arguments& arguments, int runs)
 {
     const QTemporaryDir folder;
-    QuietServices services;
+    QuietServices services(QSize(1920, 1080));
     AppContext context{folder.path() + QLatin1Char('/'), services, services, services};
     int rows = 0;
     const Measure::Figure figure = Measure::bestOf(runs, 1, [&] {
@@ -160,7 +160,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    QuietServices m_services;
+    QuietServices m_services{QSize(1920, 1080)};
     AppContext m_context;
     TfrmTrovaAlbum m_window;
 };

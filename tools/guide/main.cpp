@@ -18,7 +18,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/TScheda.h"
 #include "tools/guide/GuideBook.h"
-#include "tools/guide/GuideServices.h"
+#include "tools/QuietServices.h"
 #include "tools/guide/WindowPictures.h"
 
 #include <QAbstractButton>
@@ -116,7 +116,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pellicora-guide: no temporary folder\n");
         return 1;
     }
-    GuideServices services;
+    // The screen the windows are designed for.
+    QuietServices services(QSize(1016, 713));
     AppContext context{QDir::toNativeSeparators(folder.path()) + QDir::separator(), services,
                        services, services};
     addSampleAlbums(context);

@@ -4,11 +4,14 @@
 #include "kit/Screen.h"
 #include "kit/ShellOpen.h"
 
-// The platform services of a run that only pictures the windows: nothing is asked, shown
-// modally or opened, and the screen is the size the windows are designed for.
-class GuideServices : public Dialogs, public ShellOpen, public Screen
+// The platform services of a run with nobody at the screen (the guide's pictures, the
+// benchmarks): nothing is asked, shown modally, printed or opened, and the screen has the
+// size given.
+class QuietServices : public Dialogs, public ShellOpen, public Screen
 {
 public:
+    explicit QuietServices(QSize screen) : m_screen(screen) {}
+
     void information(QWidget*, const QString&) override {}
     void warning(QWidget*, const QString&) override {}
     void error(QWidget*, const QString&) override {}
@@ -16,10 +19,13 @@ public:
     void plain(QWidget*, const QString&) override {}
     QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
     QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void runModal(QDialog&) override {}
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 
     void open(const QString&) override {}
 
-    QSize size() const override { return {1016, 713}; }
+    QSize size() const override { return m_screen; }
+
+private:
+    QSize m_screen;
 };
