@@ -4,13 +4,11 @@
 #include "outputs/ExportTable.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "tools/ExitCode.h"
 
 #include <QFileInfo>
 
 namespace {
-
-constexpr int Done = 0;
-constexpr int NotExported = 2;
 
 const QString Synopsis = QStringLiteral("uso: pellicora-tool export ALBUM.alb FILE.xls");
 
@@ -29,14 +27,14 @@ QString ExportCommand::help()
 int ExportCommand::fail(const QString& message)
 {
     m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
-    return NotExported;
+    return NothingWritten;
 }
 
 int ExportCommand::run(const QStringList& arguments)
 {
     if (arguments.size() != 2) {
         m_errors.write((Synopsis + u'\n').toUtf8());
-        return NotExported;
+        return NothingWritten;
     }
     const QString& albumPath = arguments[0];
     const QString& sheetPath = arguments[1];

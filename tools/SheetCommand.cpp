@@ -6,6 +6,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
+#include "tools/ExitCode.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -13,9 +14,6 @@
 #include <QSvgRenderer>
 
 namespace {
-
-constexpr int Done = 0;
-constexpr int Refused = 2;
 
 // What the card editor shows for a card without a photo, at the editor's size.
 Photo placeholder()
@@ -46,14 +44,14 @@ QString SheetCommand::help()
 int SheetCommand::refuse(const QString& message)
 {
     m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
-    return Refused;
+    return NothingWritten;
 }
 
 int SheetCommand::run(const QStringList& arguments)
 {
     if (arguments.size() != 3) {
         m_errors.write((synopsis() + u'\n').toUtf8());
-        return Refused;
+        return NothingWritten;
     }
     const QString& albumPath = arguments[0];
     const QString& positionText = arguments[1];

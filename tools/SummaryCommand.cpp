@@ -4,16 +4,10 @@
 #include "search/AlbumSearch.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "tools/ExitCode.h"
 #include "tools/SearchOptions.h"
 
 #include <QFileInfo>
-
-namespace {
-
-constexpr int Done = 0;
-constexpr int Refused = 2;
-
-} // namespace
 
 QString SummaryCommand::synopsis()
 {
@@ -32,14 +26,14 @@ QString SummaryCommand::help()
 int SummaryCommand::refuse(const QString& message)
 {
     m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
-    return Refused;
+    return NothingWritten;
 }
 
 int SummaryCommand::run(const QStringList& arguments)
 {
     if (arguments.size() < 2) {
         m_errors.write((synopsis() + u'\n').toUtf8());
-        return Refused;
+        return NothingWritten;
     }
     const QString& albumPath = arguments[0];
     const QString& output = arguments[1];
@@ -49,7 +43,7 @@ int SummaryCommand::run(const QStringList& arguments)
     if (!criteria) {
         m_errors.write(
             QStringLiteral("pellicora-tool: %1\n%2\n").arg(problem, synopsis()).toUtf8());
-        return Refused;
+        return NothingWritten;
     }
 
     if (!QFileInfo::exists(albumPath))
