@@ -73,6 +73,24 @@ struct Finished
     QByteArray errors;
 };
 
+// The executable where an unprivileged user can run it: the build folder may lie in a folder
+// only its owner may enter.
+QString toolForEveryone()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther;
+        QFile::setPermissions(folder.path(), everyone);
+        const QString copy = folder.filePath("pellicora-tool");
+        QFile::copy(PELLICORA_TOOL, copy);
+        QFile::setPermissions(copy, everyone);
+        return copy;
+    }();
+    return path;
+}
+
 // The executable itself, for what only a process shows: its real standard streams, limits
 // and rights. Killed when it runs for longer than a few seconds.
 Finished runExecutable(const Run& run)
@@ -83,7 +101,7 @@ Finished runExecutable(const Run& run)
         process.setArguments(QStringList{"-c", "exec \"$0\" \"$@\" >&-", PELLICORA_TOOL} +
                              run.arguments);
     } else {
-        process.setProgram(PELLICORA_TOOL);
+        process.setProgram(run.withoutRootRights ? toolForEveryone() : QString(PELLICORA_TOOL));
         process.setArguments(run.arguments);
     }
     if (!run.inputFile.isEmpty())
