@@ -4,63 +4,56 @@
 #include "outputs/ExportTable.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
+#include "tools/ToolContext.h"
 
-#include <QFileInfo>
+namespace ExportCommand {
 
-namespace {
+QString operands()
+{
+    return QStringLiteral("ALBUM.alb FILE.xls");
+}
 
-const QString Synopsis = QStringLiteral("uso: pellicora-tool export ALBUM.alb FILE.xls");
-
-} // namespace
-
-ExportCommand::ExportCommand(QIODevice& errors) : m_errors(errors) {}
-
-QString ExportCommand::help()
+QString help()
 {
     return QStringLiteral(
-        "  export  scrive in FILE.xls il foglio di Excel dell'album, come la finestra di\n"
-        "          esportazione: pellicora-tool export ALBUM.alb FILE.xls; un file già\n"
-        "          presente è sostituito solo a scrittura riuscita\n");
+        "          scrive in FILE.xls il foglio di Excel dell'album, come la finestra di\n"
+        "          esportazione; un file già presente è sostituito solo a scrittura riuscita\n");
 }
 
-int ExportCommand::fail(const QString& message)
+int run(ToolContext& tool, const QStringList& operands)
 {
-    m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
-    return NothingWritten;
-}
-
-int ExportCommand::run(const QStringList& arguments)
-{
-    if (arguments.size() != 2) {
-        m_errors.write((Synopsis + u'\n').toUtf8());
+    if (operands.size() != 2) {
+        tool.wrongUse({});
         return NothingWritten;
     }
-    const QString& albumPath = arguments[0];
-    const QString& sheetPath = arguments[1];
+    const QString& albumPath = operands[0];
+    const QString& sheetPath = operands[1];
     // Unlike the window, the tool never creates the album it is asked to export.
-    const QFileInfo albumFile(albumPath);
-    if (!albumFile.exists())
-        return fail(QStringLiteral("l'album %1 non esiste; nessun file esportato").arg(albumPath));
-    if (!albumFile.isFile())
-        return fail(
-            QStringLiteral("%1 non è un file di album; nessun file esportato").arg(albumPath));
+    if (const auto refusal = AlbumCheck::readRefusal(albumPath))
+        return tool.fail(*refusal + QStringLiteral("; nessun file esportato"), NothingWritten);
     ExportTable table;
     try {
         AlbumFile album = AlbumFile::openForReading(albumPath);
         if (!table.fill(album))
-            return fail(QStringLiteral("impossibile leggere tutte le schede dell'album %1; "
-                                       "nessun file esportato")
-                            .arg(albumPath));
+            return tool.fail(QStringLiteral("impossibile leggere tutte le schede dell'album %1; "
+                                            "nessun file esportato")
+                                 .arg(albumPath),
+                             NothingWritten);
     } catch (const IoError& error) {
-        return fail(
-            QStringLiteral("%1; nessun file esportato").arg(QString::fromStdString(error.what())));
+        return tool.fail(
+            QStringLiteral("%1; nessun file esportato").arg(QString::fromStdString(error.what())),
+            NothingWritten);
     }
     try {
         ExcelSheet::save(table, sheetPath);
     } catch (const IoError& error) {
-        return fail(QStringLiteral("esportazione non riuscita, %1; %2 non è stato modificato")
-                        .arg(QString::fromStdString(error.what()), sheetPath));
+        return tool.fail(QStringLiteral("esportazione non riuscita, %1; %2 non è stato modificato")
+                             .arg(QString::fromStdString(error.what()), sheetPath),
+                         NothingWritten);
     }
     return Done;
 }
+
+} // namespace ExportCommand

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <QIODevice>
+#include <QString>
 #include <QStringList>
+
+class ToolContext;
 
 // pellicora-tool export: writes the Excel export of an album, the same bytes the export
 // window writes for a grid nobody typed in.
-class ExportCommand
-{
-public:
-    explicit ExportCommand(QIODevice& errors);
+namespace ExportCommand {
 
-    // The arguments after "export": ALBUM.alb FILE.xls. Returns the exit code: 0 done, 2 when
-    // nothing was exported (wrong use, an album missing or unreadable, a file not written).
-    int run(const QStringList& arguments);
+QString operands();
+QString help();
+// ALBUM.alb FILE.xls. Returns 0 done, 2 when nothing was exported (wrong use, an album
+// missing or unreadable, a file not written).
+int run(ToolContext& tool, const QStringList& operands);
 
-    // The command's lines in the tool's help text.
-    static QString help();
-
-private:
-    int fail(const QString& message);
-
-    QIODevice& m_errors;
-};
+} // namespace ExportCommand

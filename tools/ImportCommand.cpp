@@ -7,14 +7,17 @@
 #include "storage/IoError.h"
 #include "storage/PhotoExif.h"
 #include "storage/PhotoStore.h"
-#include "tools/AlbumTarget.h"
+#include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
+#include "tools/ToolContext.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <optional>
+
+namespace ImportCommand {
 
 namespace {
 
@@ -43,51 +46,39 @@ std::optional<NewCard> cardFrom(const QString& path)
 
 } // namespace
 
-ImportCommand::ImportCommand(ToolOutput& output, QIODevice& errors,
-                             std::chrono::milliseconds progressEvery)
-    : m_output(output), m_errors(errors), m_progressEvery(progressEvery)
+QString operands()
 {
+    return QStringLiteral("ALBUM.alb FOTO...");
 }
 
-QString ImportCommand::synopsis()
-{
-    return QStringLiteral("uso: pellicora-tool import ALBUM.alb FOTO...");
-}
-
-QString ImportCommand::help()
+QString help()
 {
     return QStringLiteral(
-        "  import  ALBUM.alb FOTO...: una nuova scheda per ogni foto, nell'ordine dato, e per\n"
-        "          ognuna una riga con la posizione e il file; il titolo è il nome del file\n"
-        "          senza estensione, data di scatto e fotocamera vengono dai dati EXIF della "
-        "foto\n"
-        "          (una foto senza data è importata con la data vuota, e la riga lo dice);\n"
-        "          la foto è conservata byte per byte come foto della scheda (una Bitmap in "
-        "JPEG);\n"
-        "          un file che non è un'immagine è segnalato e saltato; l'album deve esistere "
-        "ed\n"
+        "          una nuova scheda per ogni foto, nell'ordine dato, e per ognuna una riga\n"
+        "          con la posizione e il file; il titolo è il nome del file senza estensione,\n"
+        "          data di scatto e fotocamera vengono dai dati EXIF della foto (una foto\n"
+        "          senza data è importata con la data vuota, e la riga lo dice); la foto è\n"
+        "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
+        "          file che non è un'immagine è segnalato e saltato; l'album deve esistere ed\n"
         "          essere un file .alb, e resta bloccato per tutta l'importazione\n");
 }
 
-void ImportCommand::report(const QString& message)
+int run(ToolContext& tool, const QStringList& operands)
 {
-    m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
+    return run(tool, operands, std::chrono::seconds(1));
 }
 
-int ImportCommand::run(const QStringList& arguments)
+int run(ToolContext& tool, const QStringList& arguments, std::chrono::milliseconds progressEvery)
+
 {
-    if (arguments.size() < 2) {
-        report(arguments.isEmpty() ? QStringLiteral("manca l'album")
-                                   : QStringLiteral("manca almeno una foto da importare"));
-        m_errors.write((synopsis() + u'\n').toUtf8());
-        return WrongUse;
-    }
+    if (arguments.size() < 2)
+        return tool.wrongUse(arguments.isEmpty()
+                                 ? QStringLiteral("manca l'album")
+                                 : QStringLiteral("manca almeno una foto da importare"));
     const QString& albumPath = arguments[0];
     const QStringList photos = arguments.mid(1);
-    if (const auto refusal = AlbumTarget::writeRefusal(albumPath, QLatin1StringView("import"))) {
-        report(*refusal);
-        return Failed;
-    }
+    if (const auto refusal = AlbumCheck::writeRefusal(albumPath, QLatin1StringView("import")))
+        return tool.fail(*refusal, Failed);
     const QFileInfo albumFile(albumPath);
     const QString programFolder = albumFile.absolutePath() + u'/';
     const QString albumName = AlbumNaming::albumNameOf(albumFile.fileName());
@@ -123,32 +114,34 @@ int ImportCommand::run(const QStringList& arguments)
                 }
                 first = first == 0 ? position : first;
                 last = position;
-                m_output.write(
+                tool.output().write(
                     (QString::number(position) + u'\t' + path +
                      (card->dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
                         .toUtf8());
             } else {
                 ++skipped;
-                report(QFileInfo::exists(path)
-                           ? QStringLiteral("%1 non è un'immagine: saltato").arg(path)
-                           : QStringLiteral("%1 non esiste: saltato").arg(path));
+                tool.report(QFileInfo::exists(path)
+                                ? QStringLiteral("%1 non è un'immagine: saltato").arg(path)
+                                : QStringLiteral("%1 non esiste: saltato").arg(path));
             }
-            if (std::chrono::milliseconds(sinceProgress.elapsed()) >= m_progressEvery &&
+            if (std::chrono::milliseconds(sinceProgress.elapsed()) >= progressEvery &&
                 done + 1 < photos.size()) {
-                report(
+                tool.report(
                     QStringLiteral("importazione: %1 di %2 file").arg(done + 1).arg(photos.size()));
                 sinceProgress.restart();
             }
         }
-        m_output.finish();
+        tool.output().finish();
     } catch (const IoError& error) {
-        report(QStringLiteral("%1; importazione interrotta, %2")
-                   .arg(QString::fromUtf8(error.what()), imported()));
+        tool.report(QStringLiteral("%1; importazione interrotta, %2")
+                        .arg(QString::fromUtf8(error.what()), imported()));
         return Failed;
     }
     if (skipped > 0) {
-        report(QStringLiteral("%1 file saltati; %2").arg(skipped).arg(imported()));
+        tool.report(QStringLiteral("%1 file saltati; %2").arg(skipped).arg(imported()));
         return Failed;
     }
     return Done;
 }
+
+} // namespace ImportCommand

@@ -3,59 +3,51 @@
 #include "search/AlbumSearch.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
 #include "tools/SearchOptions.h"
+#include "tools/ToolContext.h"
 
-#include <QFileInfo>
+namespace SearchCommand {
 
-SearchCommand::SearchCommand(ToolOutput& output, QIODevice& errors)
-    : m_output(output), m_errors(errors)
+QString operands()
 {
+    return QStringLiteral("ALBUM.alb") + SearchOptions::synopsis();
 }
 
-QString SearchCommand::synopsis()
+QString help()
 {
-    return QStringLiteral("uso: pellicora-tool search ALBUM.alb") + SearchOptions::synopsis();
+    return QStringLiteral("          le righe di riepilogo delle schede trovate, in ordine, e il "
+                          "conteggio;\n"
+                          "          un testo per campo, preso come scritto\n");
 }
 
-int SearchCommand::wrongUse(const QString& problem)
+int run(ToolContext& tool, const QStringList& operands)
 {
-    m_errors.write(QStringLiteral("pellicora-tool: %1\n%2\n").arg(problem, synopsis()).toUtf8());
-    return WrongUse;
-}
-
-int SearchCommand::run(const QStringList& arguments)
-{
-    if (arguments.isEmpty())
-        return wrongUse(QStringLiteral("manca l'album da cercare"));
-    const QString& path = arguments[0];
+    if (operands.isEmpty())
+        return tool.wrongUse(QStringLiteral("manca l'album da cercare"));
+    const QString& path = operands[0];
 
     QString problem;
     const std::optional<SearchCriteria::Texts> criteria =
-        SearchOptions::parse(arguments.mid(1), problem);
+        SearchOptions::parse(operands.mid(1), problem);
     if (!criteria)
-        return wrongUse(problem);
+        return tool.wrongUse(problem);
 
-    if (!QFileInfo::exists(path)) {
-        m_errors.write(QStringLiteral("pellicora-tool: l'album %1 non esiste; search non crea "
-                                      "album\n")
-                           .arg(path)
-                           .toUtf8());
-        return WrongUse;
-    }
+    if (const auto refusal = AlbumCheck::readRefusal(path))
+        return tool.fail(*refusal, Failed);
     try {
         AlbumFile album = AlbumFile::openForReading(path);
         const AlbumSearch::Result result = AlbumSearch::run(album, *criteria);
         // Line by line: the hits of a large album are not copied whole once more.
         for (const QString& line : result.lines + QStringList{result.countLine}) {
-            m_output.write(line.toUtf8());
-            m_output.write("\n");
+            tool.output().write(line.toUtf8());
+            tool.output().write("\n");
         }
         return Done;
     } catch (const IoError& error) {
-        m_errors.write(QStringLiteral("pellicora-tool: %1\n")
-                           .arg(QString::fromStdString(error.what()))
-                           .toUtf8());
-        return Failed;
+        return tool.fail(QString::fromStdString(error.what()), Failed);
     }
 }
+
+} // namespace SearchCommand

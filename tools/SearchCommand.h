@@ -1,25 +1,17 @@
 #pragma once
 
-#include "tools/ToolOutput.h"
-
-#include <QIODevice>
+#include <QString>
 #include <QStringList>
+
+class ToolContext;
 
 // pellicora-tool search: the find window's search over an album that must exist, read
 // only, printed as the hit list shows it (one summary line per line, in list order, then
 // the count line), in UTF-8.
-class SearchCommand
-{
-public:
-    SearchCommand(ToolOutput& output, QIODevice& errors);
+namespace SearchCommand {
 
-    static QString synopsis();
-    // The arguments after "search"; returns the exit code.
-    int run(const QStringList& arguments);
+QString operands();
+QString help();
+int run(ToolContext& tool, const QStringList& operands);
 
-private:
-    int wrongUse(const QString& problem);
-
-    ToolOutput& m_output;
-    QIODevice& m_errors;
-};
+} // namespace SearchCommand

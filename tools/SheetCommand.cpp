@@ -6,12 +6,16 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoStore.h"
+#include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
+#include "tools/ToolContext.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace SheetCommand {
 
 namespace {
 
@@ -28,41 +32,34 @@ Photo placeholder()
 
 } // namespace
 
-QString SheetCommand::synopsis()
+QString operands()
 {
-    return QStringLiteral("uso: pellicora-tool sheet ALBUM.alb POSIZIONE USCITA.pdf");
+    return QStringLiteral("ALBUM.alb POSIZIONE USCITA.pdf");
 }
 
-QString SheetCommand::help()
+QString help()
 {
     return QStringLiteral(
-        "  sheet   ALBUM.alb POSIZIONE USCITA.pdf: la scheda alla POSIZIONE (dalla 1) stampata\n"
-        "          in USCITA.pdf su un foglio A4, con la sua foto dalla cartella\n"
-        "          Album_Fotografico accanto all'album\n");
+        "          la scheda alla POSIZIONE (dalla 1) stampata in USCITA.pdf su un foglio A4,\n"
+        "          con la sua foto dalla cartella Album_Fotografico accanto all'album\n");
 }
 
-int SheetCommand::refuse(const QString& message)
+int run(ToolContext& tool, const QStringList& operands)
 {
-    m_errors.write(QStringLiteral("pellicora-tool: %1\n").arg(message).toUtf8());
-    return NothingWritten;
-}
-
-int SheetCommand::run(const QStringList& arguments)
-{
-    if (arguments.size() != 3) {
-        m_errors.write((synopsis() + u'\n').toUtf8());
+    if (operands.size() != 3) {
+        tool.wrongUse({});
         return NothingWritten;
     }
-    const QString& albumPath = arguments[0];
-    const QString& positionText = arguments[1];
-    const QString& output = arguments[2];
+    const QString& albumPath = operands[0];
+    const QString& positionText = operands[1];
+    const QString& output = operands[2];
+    const auto refuse = [&tool](const QString& message) {
+        return tool.fail(message, NothingWritten);
+    };
 
+    if (const auto refusal = AlbumCheck::readRefusal(albumPath))
+        return refuse(*refusal);
     const QFileInfo album(albumPath);
-    if (!album.isFile())
-        return refuse(QStringLiteral("l'album %1 non esiste").arg(albumPath));
-    if (!album.fileName().endsWith(QStringLiteral(".alb"), Qt::CaseInsensitive))
-        return refuse(
-            QStringLiteral("%1 non è un album: il nome deve finire in .alb").arg(albumPath));
 
     CardTexts texts;
     int position = 0;
@@ -101,3 +98,5 @@ int SheetCommand::run(const QStringList& arguments)
         return refuse(QStringLiteral("impossibile scrivere il file %1").arg(output));
     return Done;
 }
+
+} // namespace SheetCommand

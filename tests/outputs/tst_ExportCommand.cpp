@@ -77,7 +77,7 @@ private slots:
                                        << "l'album %1/Manca.alb non esiste; nessun file esportato";
         QTest::newRow("album is a folder")
             << QStringList({"export", "Cartella", "foglio.xls"})
-            << "%1/Cartella non è un file di album; nessun file esportato";
+            << "%1/Cartella non è un album: il nome deve finire con .alb; nessun file esportato";
         QTest::newRow("output folder missing")
             << QStringList({"export", "Viaggi.alb", "Manca/foglio.xls"})
             << "esportazione non riuscita, impossibile creare il file temporaneo";

@@ -120,11 +120,10 @@ private slots:
     void missingAlbumIsNeverCreated()
     {
         const ToolOutcome outcome = runTool({"search", missing(), "--Titolo", "x"});
-        QCOMPARE(outcome.code, 2);
+        QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.output, QByteArray());
         QCOMPARE(outcome.errors,
-                 ("pellicora-tool: l'album " + missing() + " non esiste; search non crea album\n")
-                     .toUtf8());
+                 ("pellicora-tool: l'album " + missing() + " non esiste\n").toUtf8());
         QVERIFY(!QFile::exists(missing()));
     }
 
@@ -174,7 +173,7 @@ private slots:
 
         process.start(PELLICORA_TOOL, {"search", missing()});
         QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().contains("non esiste"));
         QVERIFY(!QFile::exists(missing()));
     }

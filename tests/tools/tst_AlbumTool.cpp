@@ -3,6 +3,7 @@
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
+#include "tools/ToolCommand.h"
 #include "tools/ToolRun.h"
 
 #include <QBuffer>
@@ -323,23 +324,86 @@ private slots:
     void wrongUse_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("nothing") << QStringList();
-        QTest::newRow("no album") << QStringList{"info"};
-        QTest::newRow("unknown command") << QStringList{"elimina", "Album.alb"};
-        QTest::newRow("too many") << QStringList{"dump", "Album.alb", "altro"};
+        QTest::addColumn<int>("lines"); // 0: one line a command and two more
+        QTest::newRow("nothing") << QStringList() << 0;
+        QTest::newRow("no album") << QStringList{"info"} << 1;
+        QTest::newRow("unknown command") << QStringList{"elimina", "Album.alb"} << 0;
+        QTest::newRow("too many") << QStringList{"dump", "Album.alb", "altro"} << 1;
+        QTest::newRow("too many, twice in a row") << QStringList{"dump", "Album.alb", "altro"} << 1;
     }
     void wrongUse()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(int, lines);
         const QString current = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_folder.path()));
         const ToolOutcome outcome = runTool(arguments);
         QDir::setCurrent(current);
         QCOMPARE(outcome.code, 2);
         QCOMPARE(outcome.output, QByteArray());
-        QCOMPARE(outcome.errors.count('\n'), 1);
         QVERIFY(outcome.errors.contains("uso: pellicora-tool"));
         QVERIFY(!QFile::exists(album()));
+        if (lines > 0) {
+            QCOMPARE(outcome.errors.count('\n'), lines);
+            return;
+        }
+        // Without a known command every command is listed with what it takes.
+        const qsizetype reported = arguments.isEmpty() ? 0 : 1;
+        QCOMPARE(outcome.errors.count('\n'), AlbumTool::commands().size() + 2 + reported);
+        for (const ToolCommand& command : AlbumTool::commands())
+            QVERIFY2(outcome.errors.contains(
+                         ("  pellicora-tool " + QString(command.name) + ' ' + command.operands())
+                             .toUtf8()),
+                     command.name.data());
+    }
+
+    // Every command that reads an album refuses anything else in the same words, and
+    // writes nothing.
+    void readersRefuseWhatIsNoAlbum_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        const QString notes = "notes.txt";
+        QTest::newRow("info") << QStringList{"info", notes} << 1;
+        QTest::newRow("dump") << QStringList{"dump", notes} << 1;
+        QTest::newRow("append") << QStringList{"append", notes} << 1;
+        QTest::newRow("search") << QStringList{"search", notes} << 1;
+        QTest::newRow("summary") << QStringList{"summary", notes, "out.pdf"} << 2;
+        QTest::newRow("sheet") << QStringList{"sheet", notes, "1", "out.pdf"} << 2;
+        QTest::newRow("export") << QStringList{"export", notes, "out.xls"} << 2;
+        QTest::newRow("import") << QStringList{"import", notes, "foto.jpg"} << 1;
+    }
+    void readersRefuseWhatIsNoAlbum()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        const QDir folder(m_folder.path());
+        QVERIFY(FileBytes::write(folder.filePath("notes.txt"), "appunti\n"));
+        QVERIFY(FileBytes::write(folder.filePath("foto.jpg"), "x"));
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            arguments[i] = folder.filePath(arguments[i]);
+        const QStringList before = folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+        const ToolOutcome outcome = runTool(arguments);
+        QCOMPARE(outcome.code, code);
+        QCOMPARE(outcome.output, QByteArray());
+        QCOMPARE(QString::fromUtf8(outcome.errors).section(u';', 0, 0).trimmed(),
+                 "pellicora-tool: " + folder.filePath("notes.txt") +
+                     " non è un album: il nome deve finire con .alb");
+        QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+        QCOMPARE(FileBytes::read(folder.filePath("notes.txt")), QByteArray("appunti\n"));
+    }
+
+    // Each command says what it takes when asked.
+    void eachCommandGivesItsSynopsis()
+    {
+        for (const ToolCommand& command : AlbumTool::commands()) {
+            const ToolOutcome outcome = runTool({QString(command.name), "--help"});
+            QCOMPARE(outcome.code, 0);
+            QVERIFY(outcome.output.startsWith(
+                ("uso: pellicora-tool " + QString(command.name) + ' ' + command.operands())
+                    .toUtf8()));
+        }
     }
 
     void helpTellsTheAppendRules()
@@ -527,7 +591,7 @@ private slots:
         QTest::addColumn<QByteArray>("cause");
         for (const char* command : {"info", "dump"}) {
             QTest::addRow("%s, missing", command)
-                << command << "Nuovo.alb" << QByteArray("l'archivio non esiste");
+                << command << "Nuovo.alb" << QByteArray("Nuovo.alb non esiste");
             QTest::addRow("%s, a FIFO", command)
                 << command << "fifo.alb" << QByteArray("non è un file regolare");
             QTest::addRow("%s, a loop of links", command)
@@ -561,7 +625,7 @@ private slots:
         QCOMPARE(finished.code, 1);
         QCOMPARE(finished.output, QByteArray());
         QVERIFY2(finished.errors.contains(cause), finished.errors.constData());
-        if (cause != "l'archivio non esiste")
+        if (!cause.endsWith("non esiste"))
             QVERIFY(!finished.errors.contains("non esiste"));
     }
 

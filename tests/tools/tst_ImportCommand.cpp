@@ -5,6 +5,7 @@
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
 #include "tools/ImportCommand.h"
+#include "tools/ToolContext.h"
 #include "tools/ToolRun.h"
 
 #include <QBuffer>
@@ -224,9 +225,10 @@ private slots:
         out.open(QIODevice::WriteOnly);
         QBuffer err;
         err.open(QIODevice::WriteOnly);
-        ToolOutput output(out);
-        const int code = ImportCommand(output, err, std::chrono::milliseconds(0))
-                             .run(QStringList{album()} + files);
+        QBuffer in;
+        ToolContext tool(in, out, err);
+        const int code =
+            ImportCommand::run(tool, QStringList{album()} + files, std::chrono::milliseconds(0));
         QCOMPARE(code, 0);
         QCOMPARE(err.data(), QByteArray("pellicora-tool: importazione: 1 di 3 file\n"
                                         "pellicora-tool: importazione: 2 di 3 file\n"));

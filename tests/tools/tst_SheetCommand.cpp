@@ -114,7 +114,7 @@ private slots:
             << QStringList{"sheet", path("Manca.alb"), "1", out}
             << "pellicora-tool: l'album " + path("Manca.alb") + " non esiste";
         QTest::newRow("folder as album")
-            << QStringList{"sheet", m_folder.path(), "1", out} << "non esiste";
+            << QStringList{"sheet", m_folder.path(), "1", out} << "non è un album";
         QTest::newRow("not an album")
             << QStringList{"sheet", path("Vacanze.txt"), "1", out} << "non è un album";
         const QString range = "l'album " + album + " ha le schede dalla 1 alla 2";

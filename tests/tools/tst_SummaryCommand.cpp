@@ -105,11 +105,11 @@ private slots:
             << "pellicora-tool: opzione sconosciuta \"--Fotoritocco\"\nuso: pellicora-tool summary";
         QTest::newRow("option without text")
             << QStringList{"summary", album(), out, "--Titolo"} << "manca il testo dell'opzione";
-        QTest::newRow("missing album") << QStringList{"summary", path("Manca.alb"), out}
-                                       << "pellicora-tool: l'album " + path("Manca.alb") +
-                                              " non esiste; summary non crea album";
+        QTest::newRow("missing album")
+            << QStringList{"summary", path("Manca.alb"), out}
+            << "pellicora-tool: l'album " + path("Manca.alb") + " non esiste";
         QTest::newRow("folder as album")
-            << QStringList{"summary", path("cartella"), out} << "nessun riepilogo scritto";
+            << QStringList{"summary", path("cartella"), out} << "non è un album";
         QTest::newRow("missing folder")
             << QStringList{"summary", album(), path("manca/riepilogo.pdf")}
             << "pellicora-tool: impossibile scrivere il file " + path("manca/riepilogo.pdf");

@@ -1,0 +1,88 @@
+#include "tools/AlbumCheck.h"
+
+#include "storage/SystemError.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace AlbumCheck {
+
+namespace {
+
+std::optional<QString> nameRefusal(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".alb"), Qt::CaseInsensitive))
+        return QStringLiteral("%1 non è un album: il nome deve finire con .alb").arg(path);
+    return std::nullopt;
+}
+
+enum class Links
+{
+    Follow,
+    Keep
+};
+
+// The path's status, or the system's error code.
+int statusOf(const QString& path, Links links, struct stat& status)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int result = links == Links::Follow ? ::stat(name.constData(), &status)
+                                              : ::lstat(name.constData(), &status);
+    return result == 0 ? 0 : errno;
+}
+
+QString unreachable(const QString& path, int error)
+{
+    if (error == ENOENT)
+        return QStringLiteral("l'album %1 non esiste").arg(path);
+    return QStringLiteral("impossibile aprire l'archivio %1: %2")
+        .arg(path, SystemError::text(error));
+}
+
+QString notRegular(const QString& path)
+{
+    return QStringLiteral("%1 non è un file regolare, quindi non è un album").arg(path);
+}
+
+} // namespace
+
+QString howAlbumsAreMade()
+{
+    return QStringLiteral(
+        "un album si crea nel programma con il pulsante Crea nuovo album fotografico");
+}
+
+std::optional<QString> readRefusal(const QString& path)
+{
+    if (const auto refusal = nameRefusal(path))
+        return refusal;
+    struct stat status;
+    if (const int error = statusOf(path, Links::Follow, status))
+        return unreachable(path, error);
+    if (!S_ISREG(status.st_mode))
+        return notRegular(path);
+    return std::nullopt;
+}
+
+std::optional<QString> writeRefusal(const QString& path, QLatin1StringView command)
+{
+    if (const auto refusal = nameRefusal(path))
+        return refusal;
+    struct stat status;
+    if (const int error = statusOf(path, Links::Keep, status)) {
+        if (error == ENOENT)
+            return QStringLiteral("%1; %2 non crea album: %3")
+                .arg(unreachable(path, error), command, howAlbumsAreMade());
+        return unreachable(path, error);
+    }
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("%1 è un collegamento simbolico; %2 scrive solo in un album")
+            .arg(path, command);
+    if (!S_ISREG(status.st_mode))
+        return notRegular(path);
+    return std::nullopt;
+}
+
+} // namespace AlbumCheck
