@@ -1,11 +1,11 @@
 #include "app/WindowSet.h"
 
-#include "catalogue/TfrmApriAlbum.h"
-#include "catalogue/TfrmCreaAlbum.h"
-#include "editor/TfrmAlbum.h"
-#include "security/TfrmCambiaPassword.h"
-#include "security/TfrmPassword.h"
-#include "shell/TfrmAvvio.h"
+#include "catalogue/ui/TfrmApriAlbum.h"
+#include "catalogue/ui/TfrmCreaAlbum.h"
+#include "editor/ui/TfrmAlbum.h"
+#include "security/ui/TfrmCambiaPassword.h"
+#include "security/ui/TfrmPassword.h"
+#include "shell/ui/TfrmAvvio.h"
 
 WindowSet::WindowSet(AppContext& context)
 {

@@ -1,7 +1,7 @@
 #include "BenchAlbums.h"
-#include "tools/QuietServices.h"
 #include "kit/AppContext.h"
-#include "outputs/TfrmExpAlbum.h"
+#include "outputs/ui/TfrmExpAlbum.h"
+#include "tools/QuietServices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "BenchAlbums.h"
-#include "tools/QuietServices.h"
 #include "kit/AppContext.h"
-#include "search/TfrmTrovaAlbum.h"
+#include "search/ui/TfrmTrovaAlbum.h"
+#include "tools/QuietServices.h"
 
 #include <QAbstractButton>
 #include <QListView>

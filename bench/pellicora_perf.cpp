@@ -1,13 +1,13 @@
 #include "Measure.h"
-#include "tools/QuietServices.h"
 #include "editor/AlbumAccess.h"
 #include "kit/AppContext.h"
 #include "outputs/ExcelSheet.h"
 #include "outputs/ExportTable.h"
-#include "outputs/TfrmExpAlbum.h"
-#include "search/TfrmTrovaAlbum.h"
+#include "outputs/ui/TfrmExpAlbum.h"
+#include "search/ui/TfrmTrovaAlbum.h"
 #include "storage/Photo.h"
 #include "storage/TScheda.h"
+#include "tools/QuietServices.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +91,16 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const
     palette.setColor(QPalette::WindowText, colour);
     result->setPalette(palette);
     return result;
+}
+
+void setFittedText(QLabel& label, const QString& text, const QFont& designed)
+{
+    QFont font = designed;
+    const int room = label.contentsRect().width();
+    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label.setFont(font);
+    label.setText(text);
 }
 
 QString art(QStringView folder, QStringView file)

@@ -51,6 +51,9 @@ GradientWidget* shape(QWidget* parent, const QString& name, const QRect& geometr
                       QColor bottom);
 QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
               QColor colour = Qt::black);
+// Shows text in the designed font, or in a smaller one when the text would not fit the
+// label's designed width.
+void setFittedText(QLabel& label, const QString& text, const QFont& designed);
 
 // The artwork resource of a folder: ":/<folder>/art/<file>".
 QString art(QStringView folder, QStringView file);

@@ -1,5 +1,7 @@
 #include "outputs/SlideshowTimeline.h"
 
+#include "common/AlbumMessages.h"
+#include "common/Logging.h"
 #include "storage/IoError.h"
 
 SlideshowStep SlideshowTimeline::tick(Album& album)
@@ -13,7 +15,7 @@ SlideshowStep SlideshowTimeline::tick(Album& album)
         if (count == 0) {
             m_position.reset();
             m_running = false;
-            return {SlideshowStep::Action::EmptyAlbum, 0, emptyAlbumMessage()};
+            return {SlideshowStep::Action::EmptyAlbum, 0, AlbumMessages::emptyAlbum()};
         }
         if (position < count) {
             album.read(position);
@@ -25,9 +27,10 @@ SlideshowStep SlideshowTimeline::tick(Album& album)
         if (position == count)
             m_position = 0;
         return {};
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        qCInfo(lcOutputs) << "slideshow:" << error.what();
         m_errorBoxOpen = true;
-        return {SlideshowStep::Action::AccessError, 0, accessErrorMessage()};
+        return {SlideshowStep::Action::AccessError, 0, AlbumMessages::accessError()};
     }
 }
 
@@ -39,16 +42,4 @@ void SlideshowTimeline::errorBoxClosed()
 QString SlideshowTimeline::positionLabel() const
 {
     return m_position ? QString::number(*m_position) : QString();
-}
-
-QString SlideshowTimeline::emptyAlbumMessage()
-{
-    return QStringLiteral("L'archivio non contiene nessuna scheda.");
-}
-
-QString SlideshowTimeline::accessErrorMessage()
-{
-    return QStringLiteral(
-        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
-        "possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }

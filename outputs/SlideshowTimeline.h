@@ -50,9 +50,6 @@ public:
     // album, "0" after the last card's second tick, else its position.
     QString positionLabel() const;
 
-    static QString emptyAlbumMessage();
-    static QString accessErrorMessage();
-
 private:
     std::optional<int> m_position;
     bool m_running = true;

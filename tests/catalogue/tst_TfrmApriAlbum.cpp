@@ -1,8 +1,8 @@
 #include "CatalogueTesting.h"
 #include "CatalogueWindowTest.h"
-#include "catalogue/TfrmApriAlbum.h"
-#include "editor/TfrmAlbum.h"
-#include "shell/TfrmAvvio.h"
+#include "catalogue/ui/TfrmApriAlbum.h"
+#include "editor/ui/TfrmAlbum.h"
+#include "shell/ui/TfrmAvvio.h"
 #include "support/FileBytes.h"
 
 #include <QFileInfo>

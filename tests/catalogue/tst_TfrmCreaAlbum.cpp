@@ -1,7 +1,7 @@
 #include "CatalogueTesting.h"
 #include "CatalogueWindowTest.h"
-#include "catalogue/TfrmCreaAlbum.h"
-#include "shell/TfrmAvvio.h"
+#include "catalogue/ui/TfrmCreaAlbum.h"
+#include "shell/ui/TfrmAvvio.h"
 #include "support/FileBytes.h"
 
 #include <QFileInfo>

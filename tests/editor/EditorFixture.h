@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/WindowSet.h"
-#include "editor/TfrmAlbum.h"
+#include "editor/ui/TfrmAlbum.h"
 #include "kit/PhotoView.h"
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"

@@ -2,9 +2,9 @@
 #include "EditorFixture.h"
 #include "app/WindowSet.h"
 #include "common/FormatSettings.h"
-#include "editor/TfrmAlbum.h"
+#include "editor/ui/TfrmAlbum.h"
 #include "kit/PhotoView.h"
-#include "shell/TfrmAvvio.h"
+#include "shell/ui/TfrmAvvio.h"
 #include "storage/AlbumFile.h"
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -434,6 +435,37 @@ private slots:
             QCOMPARE(e->edit("txtTitolo")->text(), QStringLiteral("Scheda ") + shown);
             QCOMPARE(e->edit("txtLocation")->text(), QStringLiteral("Luogo ") + shown);
         }
+    }
+
+    // Any position up to 9,999,999 fits the designed 50 pixels beside the arrows; short
+    // ones keep the designed font.
+    void positionNumberFitsItsLabel_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("1") << qint64(1);
+        QTest::newRow("99,999") << qint64(99'999);
+        QTest::newRow("100,000") << qint64(100'000);
+        QTest::newRow("9,999,999") << qint64(9'999'999);
+    }
+    void positionNumberFitsItsLabel()
+    {
+        QFETCH(qint64, count);
+        QFile album(e->albumPath());
+        QVERIFY(album.open(QIODevice::WriteOnly));
+        QVERIFY(album.resize(count * TScheda::Size)); // sparse: empty cards
+        album.close();
+        e->click("cmdUltimo");
+        const QLabel* label = e->label("lblPosizione");
+        QCOMPARE(label->text(), QString::number(count));
+        QCOMPARE(label->width(), 50);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                     label->contentsRect().width(),
+                 qPrintable(QString::number(label->font().pointSizeF())));
+        if (count < 10'000)
+            QCOMPARE(label->font().pointSizeF(), 10.0);
+        e->click("cmdNuovo");
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(label->font().pointSizeF(), 10.0);
     }
 
     void showingACardFillsEveryField()

@@ -1,4 +1,4 @@
-#include "editor/TfrmAllegaCartella.h"
+#include "editor/ui/TfrmAllegaCartella.h"
 #include "support/DragAndDrop.h"
 #include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
@@ -156,6 +156,27 @@ private slots:
             QCOMPARE(visited, order);
             Attach::click(window, "btnAnnulla");
         });
+    }
+
+    // Enter in an edit neither browses, nor applies, nor closes: the window stays as it was.
+    void enterInAnEditDoesNothing()
+    {
+        const Attachments given{{{"a.pdf", "uno"}, {"", ""}, {"c.pdf", "tre"}}};
+        const auto handed = a->run(given, [](QDialog& window) {
+            for (int slot = 1; slot <= 3; ++slot) {
+                for (const char* prefix : {"txtFile", "txtDesc"}) {
+                    QLineEdit* edit = Attach::edit(window, prefix, slot);
+                    edit->setFocus();
+                    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+                        QTest::keyClick(edit, key);
+                    QVERIFY2(window.isVisible(), qPrintable(edit->objectName()));
+                    QCOMPARE(window.focusWidget(), edit);
+                }
+            }
+            Attach::click(window, "btnApplica");
+        });
+        QVERIFY(handed);
+        QCOMPARE(*handed, given);
     }
 
     void slotsComeFromTheEditor_data()

@@ -1,4 +1,4 @@
-#include "editor/TfrmCalendario.h"
+#include "editor/ui/TfrmCalendario.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "OutputFixtures.h"
-#include "outputs/TfrmExpAlbum.h"
+#include "outputs/ui/TfrmExpAlbum.h"
 #include "shell/HelpTexts.h"
 #include "support/FileBytes.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "OutputFixtures.h"
 #include "kit/PhotoView.h"
 #include "outputs/SlideTimer.h"
-#include "outputs/TfrmSlideshow_Album.h"
+#include "outputs/ui/TfrmSlideshow_Album.h"
 #include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 

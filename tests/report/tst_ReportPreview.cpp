@@ -1,6 +1,6 @@
 #include "ReportFixtures.h"
-#include "report/PreviewPages.h"
-#include "report/ReportPreview.h"
+#include "report/ui/PreviewPages.h"
+#include "report/ui/ReportPreview.h"
 #include "support/PdfTools.h"
 #include "support/TestEnvironment.h"
 

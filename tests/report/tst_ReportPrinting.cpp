@@ -1,6 +1,6 @@
 #include "ReportFixtures.h"
-#include "report/PrintError.h"
-#include "report/ReportPrinting.h"
+#include "report/ui/PrintError.h"
+#include "report/ui/ReportPrinting.h"
 #include "support/PdfTools.h"
 #include "support/TestEnvironment.h"
 

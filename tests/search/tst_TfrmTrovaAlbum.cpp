@@ -1,6 +1,6 @@
 #include "SearchFixtures.h"
 #include "search/SummaryLine.h"
-#include "search/TfrmTrovaAlbum.h"
+#include "search/ui/TfrmTrovaAlbum.h"
 #include "support/FileBytes.h"
 #include "support/PdfTools.h"
 #include "support/TestEnvironment.h"
@@ -493,6 +493,45 @@ private slots:
             QCOMPARE(found->record.text(F::Descrizione), QStringLiteral("terza"));
         }
         QVERIFY(f->env.dialogs.messages(Kind::Plain).isEmpty());
+    }
+
+    // A double-click below the last line opens the selected hit; with none selected it
+    // closes the window and hands nothing back.
+    void doubleClickOnTheEmptyPartOpensTheSelectedHit_data()
+    {
+        QTest::addColumn<int>("selectedRow"); // -1: none
+        QTest::addColumn<int>("position");    // 0: nothing handed back
+        QTest::newRow("first hit selected") << 0 << 2;
+        QTest::newRow("last hit selected") << 1 << 1;
+        QTest::newRow("none selected") << -1 << 0;
+    }
+    void doubleClickOnTheEmptyPartOpensTheSelectedHit()
+    {
+        QFETCH(int, selectedRow);
+        QFETCH(int, position);
+        f = std::make_unique<FindWindow>(QList<TScheda>{
+            card({{F::Titolo, "Zattera"}, {F::Location, "Roma"}}),
+            card({{F::Titolo, "Arco"}, {F::Location, "Roma"}}),
+        });
+        f->window = std::make_unique<TfrmTrovaAlbum>(nullptr, f->env.context, f->albumPath(),
+                                                     Opener::Album);
+        f->env.dialogs.onModal([&](QDialog& window) {
+            control<QLineEdit>(window, "txtLocation")->setText("roma");
+            control<QAbstractButton>(window, "btnCerca")->click();
+            auto* list = control<QListView>(window, "lstRecords");
+            QCOMPARE(list->model()->rowCount(), 2);
+            list->clearSelection();
+            if (selectedRow >= 0)
+                list->setCurrentIndex(list->model()->index(selectedRow, 0));
+            const QPoint empty(4, list->viewport()->height() - 4);
+            QVERIFY(!list->indexAt(empty).isValid());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+            QVERIFY(!window.isVisible());
+        });
+        const std::optional<HitLookup::Card> found = f->window->run();
+        QCOMPARE(found.has_value(), position != 0);
+        if (found)
+            QCOMPARE(found->position, position);
     }
 
     // The album cannot be read any more: the window closes without a message or a card.

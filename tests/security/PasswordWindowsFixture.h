@@ -2,9 +2,9 @@
 
 #include "app/WindowSet.h"
 #include "security/PasswordStore.h"
-#include "security/TfrmCambiaPassword.h"
-#include "security/TfrmPassword.h"
-#include "shell/TfrmAvvio.h"
+#include "security/ui/TfrmCambiaPassword.h"
+#include "security/ui/TfrmPassword.h"
+#include "shell/ui/TfrmAvvio.h"
 #include "support/FileBytes.h"
 #include "support/TestEnvironment.h"
 

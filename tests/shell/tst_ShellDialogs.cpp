@@ -1,7 +1,7 @@
-#include "shell/HelpWindow.h"
-#include "shell/TfrmGuida.h"
-#include "shell/TfrmInfo.h"
-#include "shell/TfrmSplash.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/TfrmGuida.h"
+#include "shell/ui/TfrmInfo.h"
+#include "shell/ui/TfrmSplash.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

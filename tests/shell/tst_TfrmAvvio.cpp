@@ -1,7 +1,7 @@
 #include "app/WindowSet.h"
-#include "catalogue/TfrmApriAlbum.h"
-#include "catalogue/TfrmCreaAlbum.h"
-#include "shell/TfrmAvvio.h"
+#include "catalogue/ui/TfrmApriAlbum.h"
+#include "catalogue/ui/TfrmCreaAlbum.h"
+#include "shell/ui/TfrmAvvio.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,42 @@
+#include "outputs/ui/TfrmAnteprimaAlbum.h"
+
+#include "kit/AppContext.h"
+#include "kit/DesignedForm.h"
+#include "kit/Dialogs.h"
+#include "report/ui/ReportPreview.h"
+
+namespace {
+
+CardOutputDialog::Look look()
+{
+    return {QStringLiteral("TfrmAnteprimaAlbum"),
+            QStringLiteral(" Anteprima di stampa"),
+            QStringLiteral("icoAnteprima01.svg"),
+            {28, 28, 225, 83},
+            {26, 120, 311, 6},
+            DesignedForm::SteelBlue,
+            Qt::white,
+            QStringLiteral("imgAnteprima.svg"),
+            {30, 140, 66, 69},
+            QStringLiteral("icoAnteprima02.svg"),
+            {112, 140, 209, 67},
+            QStringLiteral("Mostra anteprima"),
+            QString::fromUtf8("Attenzione: la visualizzazione dell'anteprima di stampa non è "
+                              "andata a buon fine.\n\r\n\rSi consiglia di ridurre le "
+                              "dimensioni della foto.")};
+}
+
+} // namespace
+
+TfrmAnteprimaAlbum::TfrmAnteprimaAlbum(QWidget* owner, AppContext& context,
+                                       const QString& albumName, const CardTexts& texts,
+                                       const Photo& photo)
+    : CardOutputDialog(owner, context, look(), albumName, texts, photo)
+{
+}
+
+void TfrmAnteprimaAlbum::output(const Report& sheet)
+{
+    ReportPreview preview(this, context(), sheet);
+    context().dialogs.runModal(preview);
+}
