@@ -19,6 +19,10 @@ private slots:
                                              "abc\x1f"
                                              " ")
                                   << "abc";
+        QTest::newRow("NUL and U+0020, the ends of the range")
+            << QStringView(u"\0a \0", 4).toString() << "a";
+        QTest::newRow("U+0021 kept") << "!a!"
+                                     << "!a!";
         QTest::newRow("inner kept") << " a  b "
                                     << "a  b";
         QTest::newRow("nbsp kept")
@@ -37,8 +41,8 @@ private slots:
 
     void foldsOnlyAsciiLetters()
     {
-        QCOMPARE(TextRules::upperAZ(u"abz\u00e8\u00e0 Q1"),
-                 QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1"));
+        QCOMPARE(TextRules::upperAZ(u"abz\u00e8\u00e0 Q1`{"),
+                 QString::fromUtf16(u"ABZ\u00e8\u00e0 Q1`{"));
     }
 
     void lowersOnlyAsciiLetters()

@@ -608,6 +608,38 @@ private slots:
         QCOMPARE(e->storedCard(3).text(SchedaField::Location), QStringLiteral("Luogo 3"));
     }
 
+    // The saved card is what a later save is checked against: saving again, edited or not,
+    // overwrites it in place.
+    void saveAgainAfterASave_data()
+    {
+        QTest::addColumn<QString>("shown"); // empty: a new card
+        QTest::addColumn<QString>("firstMessage");
+        QTest::addColumn<int>("position");
+        QTest::newRow("new card") << "" << inserted << 4;
+        QTest::newRow("stored card") << "2" << updated << 2;
+    }
+    void saveAgainAfterASave()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, firstMessage);
+        QFETCH(int, position);
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
+        e->showCard(shown);
+        e->typeCard(QStringLiteral("Alba"), QStringLiteral("01/01/2024"), QStringLiteral("Bari"));
+        e->click("cmdSalva");
+        e->edit("txtNote")->setText(QStringLiteral("modificata"));
+        e->click("cmdSalva");
+        e->click("cmdSalva");
+
+        QCOMPARE(e->env.dialogs.messages(Kind::Warning), QStringList());
+        QCOMPARE(e->env.dialogs.messages(Kind::Information),
+                 QStringList({firstMessage, updated, updated}));
+        QCOMPARE(e->position(), QString::number(position));
+        QCOMPARE(QFileInfo(e->albumPath()).size(), std::max(position, 3) * TScheda::Size);
+        QCOMPARE(e->storedCard(position).text(SchedaField::Titolo), QStringLiteral("Alba"));
+        QCOMPARE(e->storedCard(position).text(SchedaField::Note), QStringLiteral("modificata"));
+    }
+
     // Two editors on one card: the later save says so instead of undoing the other's.
     void saveOverACardChangedElsewhereWarnsAndKeepsIt()
     {

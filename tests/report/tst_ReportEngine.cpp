@@ -134,6 +134,34 @@ private slots:
         QCOMPARE(on(report, 1, "lista").geometry(), QRectF(10, 12, 80, 70));
     }
 
+    // Bands that may not break, one below the other on the 80 mm of the page; fractional
+    // heights whose sum in binary lands a hair past the bottom still fit.
+    void bandsThatFillThePageStayOnIt_data()
+    {
+        QTest::addColumn<QList<qreal>>("heights");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one band of the whole height") << QList<qreal>{80} << 1;
+        QTest::newRow("title and band, whole millimetres") << QList<qreal>{15, 65} << 1;
+        QTest::newRow("two fractional heights") << QList<qreal>{48.2, 31.8} << 1;
+        QTest::newRow("three fractional heights") << QList<qreal>{12.7, 32.2, 35.1} << 1;
+        QTest::newRow("a tenth of a millimetre more") << QList<qreal>{15, 65.1} << 2;
+    }
+    void bandsThatFillThePageStayOnIt()
+    {
+        QFETCH(QList<qreal>, heights);
+        QFETCH(int, pages);
+        QList<ReportBand> bands;
+        for (qsizetype index = 0; index < heights.size(); ++index)
+            bands << singleText(QString("banda%1").arg(index), heights[index],
+                                QString("testo%1").arg(index));
+        const Report report = reportOf(bands);
+        QCOMPARE(report.preparedPages().size(), pages);
+        const QByteArray last = QString("testo%1").arg(heights.size() - 1).toLatin1();
+        const QRectF placed = on(report, pages - 1, last.constData()).geometry();
+        QCOMPARE(placed.top(), pages == 1 ? 90 - heights.last() : 10.0);
+        QVERIFY(report.preparedPages().constFirst().find(u"testo0"));
+    }
+
     // The lines fill page 1 exactly; the blank below them does not open a page of its own,
     // and the footer goes on the next page.
     void blankSpaceLeftAtABreakIsDropped()

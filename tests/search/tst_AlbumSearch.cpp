@@ -95,6 +95,34 @@ private slots:
         QTest::newRow("small è does not find È")
             << accents << criteria({{F::Location, "è"}}) << QStringList{"small"};
 
+        // Only A-Z fold: not their neighbours in the code page, nor its accented letters.
+        const QString capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        const QString small = "abcdefghijklmnopqrstuvwxyz";
+        const QString accentedCapitals = "ŠŒŽŸÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ";
+        const QString accentedSmall = "šœžÿàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþ";
+        const QByteArray alphabets = SearchFixtures::album({
+            card({{F::Titolo, "a"}, {F::Location, '@' + capitals + '['}, {F::Note, "capitals"}}),
+            card({{F::Titolo, "b"}, {F::Location, '`' + small + '{'}, {F::Note, "small"}}),
+            card({{F::Titolo, "c"},
+                  {F::Location, accentedCapitals},
+                  {F::Note, "accented capitals"}}),
+            card({{F::Titolo, "d"}, {F::Location, accentedSmall}, {F::Note, "accented small"}}),
+        });
+        QTest::newRow("every small letter finds every capital")
+            << alphabets << criteria({{F::Location, small}}) << QStringList{"capitals", "small"};
+        QTest::newRow("every capital finds every small letter")
+            << alphabets << criteria({{F::Location, capitals}}) << QStringList{"capitals", "small"};
+        QTest::newRow("at sign is no backquote")
+            << alphabets << criteria({{F::Location, "@a"}}) << QStringList{"capitals"};
+        QTest::newRow("brace is no bracket")
+            << alphabets << criteria({{F::Location, "z{"}}) << QStringList{"small"};
+        QTest::newRow("accented capitals find only themselves")
+            << alphabets << criteria({{F::Location, accentedCapitals}})
+            << QStringList{"accented capitals"};
+        QTest::newRow("accented small letters find only themselves")
+            << alphabets << criteria({{F::Location, accentedSmall}})
+            << QStringList{"accented small"};
+
         const QByteArray roses = SearchFixtures::album({
             card({{F::Titolo, "Rose rosse"}, {F::Data, "12/05/2019"}, {F::Note, "2019"}}),
             card({{F::Titolo, "Rose rosse"}, {F::Data, "12/05/2018"}, {F::Note, "2018"}}),

@@ -48,6 +48,8 @@ private slots:
             << 3 << QStringList(2, "assente") << QList<int>{3, 3};
         QTest::newRow("no match still selects the first line")
             << -1 << QStringList{"assente"} << QList<int>{0};
+        QTest::newRow("a selection past the last line counts as none")
+            << 5 << QStringList{"assente"} << QList<int>{0};
         QTest::newRow("empty text selects nothing new")
             << 2 << QStringList(2, "") << QList<int>{2, 2};
         QTest::newRow("new text starts from the top, not the selection")

@@ -85,6 +85,16 @@ private slots:
                                                          << "[";
         QTest::newRow("underscore after letters") << "Z"
                                                   << "_";
+        QTest::newRow("small z counts as a capital") << "z"
+                                                     << "[";
+        QTest::newRow("small z before underscore") << "z"
+                                                   << "_";
+        QTest::newRow("small z: a beginning in other case first") << "az"
+                                                                  << "aZb";
+        QTest::newRow("backquote after letters") << "a"
+                                                 << "`";
+        QTest::newRow("brace after bracket") << "["
+                                             << "{";
         QTest::newRow("blank before letters") << " z"
                                               << "a";
         QTest::newRow("accented after plain") << "f"
@@ -101,6 +111,9 @@ private slots:
                                                               << "TRAMONTO SUL mare";
         QTest::newRow("beginning before the longer line, past eight") << "Tramonto sul"
                                                                       << "Tramonto sul lago";
+        QTest::newRow("alike in their first sixteen, then small before capital")
+            << "Tramonto sul lago di garda"
+            << "TRAMONTO SUL LAGO DI Zara";
         QTest::newRow("a line before its own beginning and a nul")
             << "ab" << QString("ab") + QChar(0) + "c";
     }

@@ -106,6 +106,36 @@ private slots:
         QCOMPARE(PasswordStore::matches(store.storedPassword(), typed), accepted);
     }
 
+    // The deciphered password is trimmed as the typed one is: a store written by another
+    // program may hold blanks or control characters around it.
+    void storedPasswordIsTrimmed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("blanks around") << "  FOTO  "
+                                       << "foto" << true;
+        QTest::newRow("NUL before, unit separator after")
+            << QStringView(u"\0FOTO\x1f", 6).toString() << "foto" << true;
+        QTest::newRow("tab before, CR LF after") << "\tFOTO\r\n"
+                                                 << " foto " << true;
+        QTest::newRow("U+0021 is kept") << "!FOTO!"
+                                        << "foto" << false;
+        QTest::newRow("inner blank is kept") << " FO TO "
+                                             << "foto" << false;
+    }
+    void storedPasswordIsTrimmed()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QTemporaryDir folder;
+        const PasswordStore store(programFolder(folder));
+        store.write(Crypt::EncryptText(stored));
+        QCOMPARE(store.storedPassword(), stored);
+        QCOMPARE(PasswordStore::matches(store.storedPassword(), typed), accepted);
+    }
+
     void missingStoreReadsEmptyAndRefusesEveryPassword()
     {
         QTemporaryDir folder;

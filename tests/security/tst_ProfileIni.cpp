@@ -56,6 +56,11 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("[Accesso]\nValore='ABC'\n") << "ABC";
         QTest::newRow("unmatched quotes") << QByteArray("[Accesso]\nValore=\"ABC'\n") << "\"ABC'";
         QTest::newRow("lone quote") << QByteArray("[Accesso]\nValore=\"\n") << "\"";
+        QTest::newRow("empty double quotes") << QByteArray("[Accesso]\nValore=\"\"\n") << "";
+        QTest::newRow("empty single quotes") << QByteArray("[Accesso]\nValore=''\n") << "";
+        QTest::newRow("one character in quotes") << QByteArray("[Accesso]\nValore='A'\n") << "A";
+        QTest::newRow("empty quotes within blanks")
+            << QByteArray("[Accesso]\nValore = \"\" \n") << "";
         QTest::newRow("equals in value") << QByteArray("[Accesso]\nValore=A=B\n") << "A=B";
         QTest::newRow("empty value") << QByteArray("[Accesso]\nValore=\n") << "";
         QTest::newRow("first of two") << QByteArray("[Accesso]\nValore=1\nValore=2\n") << "1";

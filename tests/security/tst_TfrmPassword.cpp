@@ -124,15 +124,24 @@ private slots:
 
     void rightPasswordOpensStartWindow_data()
     {
+        QTest::addColumn<QString>("stored"); // empty: the installation's store
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("byEnter");
-        QTest::newRow("lower case, OK") << "fotogrammatico" << false;
-        QTest::newRow("mixed case with blanks, Enter") << "  FotoGrammatico " << true;
+        QTest::newRow("lower case, OK") << ""
+                                        << "fotogrammatico" << false;
+        QTest::newRow("mixed case with blanks, Enter") << ""
+                                                       << "  FotoGrammatico " << true;
+        QTest::newRow("stored with blanks and control characters around")
+            << QStringView(u"\0 FOTOGRAMMATICO\t\x1f", 18).toString() << "fotogrammatico" << false;
     }
     void rightPasswordOpensStartWindow()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(bool, byEnter);
+        if (!stored.isEmpty())
+            m_fixture->setStore("[Accesso]\r\nValore=" + Crypt::EncryptText(stored).toLatin1() +
+                                "\r\n");
         type(txtPassword(), typed);
         submit(byEnter);
         QVERIFY(m_fixture->messages().isEmpty());
