@@ -59,17 +59,15 @@ head -c $((2 * 3548)) "$album" >"$work/Due.alb"
 mkdir "$work/Album_Fotografico"
 cp "$work/foto_exif6.jpg" "$work/Album_Fotografico/Album_Foto_$cards.jpg"
 albumKb=$(($(stat -c %s "$album") / 1024))
-cat "$album" "$work/schede.db" >/dev/null
+# Into a pipe, so that cat cannot skip the reading.
+cat "$album" "$work/schede.db" | wc -c >/dev/null
 
 echo "Misure (il migliore di $runs)..."
-# One timed run of a command, the files already in the page cache; wallOf[key] and
-# cpuOf[key] keep the fastest in milliseconds (cpu: user + system). Output goes to a file:
-# grep stops at the first match when it sees that it writes to /dev/null.
+# wallOf[key] and cpuOf[key] keep the fastest of the runs in milliseconds (cpu: user +
+# system), given as the seconds of `time`: KEY REAL USER SYSTEM.
 declare -A wallOf cpuOf
-timed() {
-    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
-    shift
-    read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
+keep() {
+    local key=$1 r=$2 u=$3 s=$4
     r=$(awk -v x="$r" 'BEGIN { printf "%.1f", x * 1000 }')
     u=$(awk -v x="$u" -v y="$s" 'BEGIN { printf "%.1f", (x + y) * 1000 }')
     if [[ -z ${wallOf[$key]:-} ]] || awk -v a="$r" -v b="${wallOf[$key]}" 'BEGIN { exit !(a < b) }'; then
@@ -78,6 +76,22 @@ timed() {
     if [[ -z ${cpuOf[$key]:-} ]] || awk -v a="$u" -v b="${cpuOf[$key]}" 'BEGIN { exit !(a < b) }'; then
         cpuOf[$key]=$u
     fi
+}
+# One timed run of a command, the files already in the page cache. Output goes to a file,
+# never to /dev/null: grep stops at the first match when it sees that it writes there.
+timed() {
+    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
+    shift
+    read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
+    keep "$key" "$r" "$u" "$s"
+}
+# The same with the output into a pipe that wc reads; only the command is timed.
+piped() {
+    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
+    shift
+    { time "$@" 2>>"$work/log"; } 2>"$work/times" | wc -c >"$work/output"
+    read -r r u s <"$work/times"
+    keep "$key" "$r" "$u" "$s"
 }
 fastest() { echo "${wallOf[$1]} ${cpuOf[$1]}"; }
 # "wall cpu" of a command, the fastest of the runs.
@@ -133,16 +147,24 @@ for check in "one|$oneSql" "three|$threeSql"; do
     fi
 done
 # The commands take turns, twice as many rounds as elsewhere, so that each meets the
-# machine's load as the others do.
+# machine's load as the others do. grep runs in the C locale, finds the term as the search
+# does (A-Z folded) and reads the NUL bytes as text.
 for _ in $(seq $((2 * runs))); do
-    LC_ALL=C timed grep grep -c roma "$album"
+    piped cat cat "$album"
+    LC_ALL=C timed grep grep -a -c -i roma "$album"
     timed searchOne search "${one[@]}"
     timed searchThree search "${three[@]}"
     timed sqlOne query "$oneSql"
     timed sqlThree query "$threeSql"
 done
-row "search, 1 criterio" "$(fastest searchOne)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
-row "search, 3 criteri" "$(fastest searchThree)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
+row "search, 1 criterio" "$(fastest searchOne)" "cat dell'album in una pipe" "$(fastest cat)" ms \
+    "<= 1"
+row "search, 3 criteri" "$(fastest searchThree)" "cat dell'album in una pipe" "$(fastest cat)" ms \
+    "<= 1"
+row "search, 1 criterio" "$(fastest searchOne)" "grep -a -c -i di un termine" "$(fastest grep)" \
+    ms "<= 2"
+row "search, 3 criteri" "$(fastest searchThree)" "grep -a -c -i di un termine" "$(fastest grep)" \
+    ms "<= 2"
 row "search, 1 criterio" "$(fastest searchOne)" "SQLite, LIKE su 1 campo" "$(fastest sqlOne)" ms "< 1"
 row "search, 3 criteri" "$(fastest searchThree)" "SQLite, LIKE su 3 campi" "$(fastest sqlThree)" \
     ms "< 1"
