@@ -9,7 +9,9 @@
 
 // Writes an album of varied Italian cards for the search benchmark, and the same cards as
 // CSV (UTF-8, one row per card, the eighteen decoded fields) for loading into a database.
-// Usage: pellicora_search_album CARDS ALBUM.alb CARDS.csv
+// "piene" cards fill every field to half its width on average; "comuni" cards are as people
+// write them: short texts in the ten searchable fields, the other eight empty.
+// Usage: pellicora_search_album piene|comuni CARDS ALBUM.alb CARDS.csv
 
 namespace {
 
@@ -97,6 +99,43 @@ private:
     std::mt19937 m_random;
 };
 
+const QList<const QStringList*> Prose = {&Nouns, &Nouns, &Adjectives, &Places};
+
+void fillFull(Writer& writer, TScheda& card)
+{
+    card.setText(SchedaField::Titolo, writer.text(120, Prose));
+    card.setText(SchedaField::Descrizione, writer.text(250, Prose));
+    card.setText(SchedaField::Data, writer.date());
+    card.setText(SchedaField::Location, writer.text(50, {&Places, &Places, &Nouns}));
+    card.setText(SchedaField::Fotografo, writer.photographer());
+    card.setText(SchedaField::Fotocamera, writer.text(50, {&Cameras}));
+    card.setText(SchedaField::Fotoritocco, writer.text(250, {&Adjectives, &Nouns}));
+    card.setText(SchedaField::Abiti, writer.text(250, {&Genres, &Adjectives}));
+    card.setText(SchedaField::Accessori, writer.text(250, {&Names, &Surnames}));
+    card.setText(SchedaField::Trucco, writer.text(250, {&Nouns, &Places}));
+    card.setText(SchedaField::Giudizio, writer.text(250, {&Ratings, &Adjectives}));
+    card.setText(SchedaField::Note, writer.text(250, Prose));
+    for (const SchedaField file : {SchedaField::File01, SchedaField::File02, SchedaField::File03})
+        card.setText(file, writer.fileName());
+    for (const SchedaField desc : {SchedaField::Desc01, SchedaField::Desc02, SchedaField::Desc03})
+        card.setText(desc, writer.text(250, Prose));
+}
+
+// Only the searchable fields, each well short of its width.
+void fillEveryday(Writer& writer, TScheda& card)
+{
+    card.setText(SchedaField::Titolo, writer.text(40, Prose));
+    card.setText(SchedaField::Descrizione, writer.text(250, Prose));
+    card.setText(SchedaField::Data, writer.date());
+    card.setText(SchedaField::Location, writer.text(24, {&Places, &Places, &Nouns}));
+    card.setText(SchedaField::Fotografo, writer.photographer());
+    card.setText(SchedaField::Fotocamera, writer.text(24, {&Cameras}));
+    card.setText(SchedaField::Abiti, writer.text(60, {&Genres, &Adjectives}));
+    card.setText(SchedaField::Trucco, writer.text(40, {&Nouns, &Places}));
+    card.setText(SchedaField::Giudizio, writer.text(30, {&Ratings, &Adjectives}));
+    card.setText(SchedaField::Note, writer.text(160, Prose));
+}
+
 QByteArray csvRow(const TScheda& card)
 {
     QStringList cells;
@@ -112,40 +151,27 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     bool isNumber = false;
-    const int cards = arguments.size() == 4 ? arguments[1].toInt(&isNumber) : 0;
-    if (!isNumber || cards < 0) {
-        std::fputs("uso: pellicora_search_album SCHEDE ALBUM.alb SCHEDE.csv\n", stderr);
+    const int cards = arguments.size() == 5 ? arguments[2].toInt(&isNumber) : 0;
+    const bool full = arguments.value(1) == QLatin1String("piene");
+    if (!isNumber || cards < 0 || (!full && arguments.value(1) != QLatin1String("comuni"))) {
+        std::fputs("uso: pellicora_search_album piene|comuni SCHEDE ALBUM.alb SCHEDE.csv\n",
+                   stderr);
         return 2;
     }
-    QFile album(arguments[2]);
-    QFile csv(arguments[3]);
+    QFile album(arguments[3]);
+    QFile csv(arguments[4]);
     if (!album.open(QIODevice::WriteOnly) || !csv.open(QIODevice::WriteOnly)) {
         std::fputs("impossibile scrivere i file\n", stderr);
         return 1;
     }
 
     Writer writer(20240501);
-    const QList<const QStringList*> prose = {&Nouns, &Nouns, &Adjectives, &Places};
     TScheda card; // reused, as the program reuses its buffer: old bytes stay after each text
     for (int i = 0; i < cards; ++i) {
-        card.setText(SchedaField::Titolo, writer.text(120, prose));
-        card.setText(SchedaField::Descrizione, writer.text(250, prose));
-        card.setText(SchedaField::Data, writer.date());
-        card.setText(SchedaField::Location, writer.text(50, {&Places, &Places, &Nouns}));
-        card.setText(SchedaField::Fotografo, writer.photographer());
-        card.setText(SchedaField::Fotocamera, writer.text(50, {&Cameras}));
-        card.setText(SchedaField::Fotoritocco, writer.text(250, {&Adjectives, &Nouns}));
-        card.setText(SchedaField::Abiti, writer.text(250, {&Genres, &Adjectives}));
-        card.setText(SchedaField::Accessori, writer.text(250, {&Names, &Surnames}));
-        card.setText(SchedaField::Trucco, writer.text(250, {&Nouns, &Places}));
-        card.setText(SchedaField::Giudizio, writer.text(250, {&Ratings, &Adjectives}));
-        card.setText(SchedaField::Note, writer.text(250, prose));
-        for (const SchedaField file :
-             {SchedaField::File01, SchedaField::File02, SchedaField::File03})
-            card.setText(file, writer.fileName());
-        for (const SchedaField desc :
-             {SchedaField::Desc01, SchedaField::Desc02, SchedaField::Desc03})
-            card.setText(desc, writer.text(250, prose));
+        if (full)
+            fillFull(writer, card);
+        else
+            fillEveryday(writer, card);
         if (album.write(card.data(), TScheda::Size) != TScheda::Size ||
             csv.write(csvRow(card)) < 0) {
             std::fputs("impossibile scrivere i file\n", stderr);

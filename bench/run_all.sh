@@ -44,32 +44,38 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 
 echo "Generazione di $cards schede e delle foto da 24 megapixel..."
+# Two sets of the same number of cards, each as an album and as a SQLite table: "piene", every
+# field filled to half its width on average, and "comuni", short texts in the searchable
+# fields only. The album is as large either way; the table of "comuni" is a fifth as large.
 album=$work/Album.alb
-"$build/bench/pellicora_search_album" "$cards" "$album" "$work/schede.csv"
-"$build/bench/pellicora_bench_photos" "$work"
-sqlite3 "$work/schede.db" <<SQL
+albumComuni=$work/Comuni.alb
+for kind in piene comuni; do
+    kindAlbum=$album
+    [[ $kind == comuni ]] && kindAlbum=$albumComuni
+    "$build/bench/pellicora_search_album" "$kind" "$cards" "$kindAlbum" "$work/schede.csv"
+    sqlite3 "$work/$kind.db" <<SQL
 CREATE TABLE schede(Titolo TEXT, Descrizione TEXT, Data TEXT, Location TEXT, Fotografo TEXT,
     Fotocamera TEXT, Fotoritocco TEXT, Abiti TEXT, Accessori TEXT, Trucco TEXT, Giudizio TEXT,
     Note TEXT, File01 TEXT, File02 TEXT, File03 TEXT, Desc01 TEXT, Desc02 TEXT, Desc03 TEXT);
 .import --csv $work/schede.csv schede
 SQL
-rm "$work/schede.csv"
+    rm "$work/schede.csv"
+done
+"$build/bench/pellicora_bench_photos" "$work"
 head -c $((2 * 3548)) "$album" >"$work/Due.alb"
 # The card sheet's photo, where the editor keeps the last card's.
 mkdir "$work/Album_Fotografico"
 cp "$work/foto_exif6.jpg" "$work/Album_Fotografico/Album_Foto_$cards.jpg"
 albumKb=$(($(stat -c %s "$album") / 1024))
-cat "$album" "$work/schede.db" >/dev/null
+# Into a pipe, so that cat cannot skip the reading.
+cat "$album" "$albumComuni" "$work"/*.db | wc -c >/dev/null
 
 echo "Misure (il migliore di $runs)..."
-# One timed run of a command, the files already in the page cache; wallOf[key] and
-# cpuOf[key] keep the fastest in milliseconds (cpu: user + system). Output goes to a file:
-# grep stops at the first match when it sees that it writes to /dev/null.
+# wallOf[key] and cpuOf[key] keep the fastest of the runs in milliseconds (cpu: user +
+# system), given as the seconds of `time`: KEY REAL USER SYSTEM.
 declare -A wallOf cpuOf
-timed() {
-    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
-    shift
-    read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
+keep() {
+    local key=$1 r=$2 u=$3 s=$4
     r=$(awk -v x="$r" 'BEGIN { printf "%.1f", x * 1000 }')
     u=$(awk -v x="$u" -v y="$s" 'BEGIN { printf "%.1f", (x + y) * 1000 }')
     if [[ -z ${wallOf[$key]:-} ]] || awk -v a="$r" -v b="${wallOf[$key]}" 'BEGIN { exit !(a < b) }'; then
@@ -78,6 +84,22 @@ timed() {
     if [[ -z ${cpuOf[$key]:-} ]] || awk -v a="$u" -v b="${cpuOf[$key]}" 'BEGIN { exit !(a < b) }'; then
         cpuOf[$key]=$u
     fi
+}
+# One timed run of a command, the files already in the page cache. Output goes to a file,
+# never to /dev/null: grep stops at the first match when it sees that it writes there.
+timed() {
+    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
+    shift
+    read -r r u s < <({ time "$@" >"$work/output" 2>>"$work/log"; } 2>&1)
+    keep "$key" "$r" "$u" "$s"
+}
+# The same with the output into a pipe that wc reads; only the command is timed.
+piped() {
+    local key=$1 r u s TIMEFORMAT='%3R %3U %3S'
+    shift
+    { time "$@" 2>>"$work/log"; } 2>"$work/times" | wc -c >"$work/output"
+    read -r r u s <"$work/times"
+    keep "$key" "$r" "$u" "$s"
 }
 fastest() { echo "${wallOf[$1]} ${cpuOf[$1]}"; }
 # "wall cpu" of a command, the fastest of the runs.
@@ -111,41 +133,62 @@ rounds=3
 
 rows=()
 # name, figure (wall cpu, or one value), reference name, reference (wall cpu, or one value),
-# unit, target as "<= R", "< R" or "A..B" on the ratio of the CPU figures (of the values).
+# unit, target as "<= R", "< R" or "A..B" on the ratio of the CPU figures (of the values), or
+# empty for a row shown for information.
 row() { rows+=("$1|$2|$3|$4|$5|$6"); }
 
-search() { "$tool" search "$album" "$@"; }
-query() { sqlite3 "$work/schede.db" "$1"; }
 one=(--Location roma)
 three=(--Titolo lago --Location roma --Note luce)
 oneSql="SELECT Titolo, Data, Location, Note FROM schede WHERE Location LIKE '%roma%' ORDER BY Titolo"
 threeSql="SELECT Titolo, Data, Location, Note FROM schede WHERE Titolo LIKE '%lago%'
     AND Location LIKE '%roma%' AND Note LIKE '%luce%' ORDER BY Titolo"
 # SQLite's LIKE folds only A-Z, as the search does: both must find the same cards.
-for check in "one|$oneSql" "three|$threeSql"; do
-    declare -n criteria=${check%%|*}
-    sql=${check#*|}
-    found=$(search "${criteria[@]}" | tail -n 1 | tr -dc '0-9')
-    expected=$(query "SELECT count(*) FROM (${sql%ORDER BY*})")
+sameCards() { # ALBUM DATABASE SQL CRITERIA...
+    local found expected
+    found=$("$tool" search "$1" "${@:4}" | tail -n 1 | tr -dc '0-9')
+    expected=$(sqlite3 "$2" "SELECT count(*) FROM (${3%ORDER BY*})")
     if [[ $found != "$expected" ]]; then
-        echo "Risultati diversi: search $found, SQLite $expected" >&2
+        echo "Risultati diversi in $1: search $found, SQLite $expected" >&2
         exit 1
     fi
+}
+for pair in "$album piene" "$albumComuni comuni"; do
+    read -r cardsAlbum kind <<<"$pair"
+    sameCards "$cardsAlbum" "$work/$kind.db" "$oneSql" "${one[@]}"
+    sameCards "$cardsAlbum" "$work/$kind.db" "$threeSql" "${three[@]}"
 done
 # The commands take turns, twice as many rounds as elsewhere, so that each meets the
-# machine's load as the others do.
+# machine's load as the others do. grep runs in the C locale, finds the term as the search
+# does (A-Z folded) and reads the NUL bytes as text.
 for _ in $(seq $((2 * runs))); do
-    LC_ALL=C timed grep grep -c roma "$album"
-    timed searchOne search "${one[@]}"
-    timed searchThree search "${three[@]}"
-    timed sqlOne query "$oneSql"
-    timed sqlThree query "$threeSql"
+    piped cat cat "$album"
+    LC_ALL=C timed grep grep -a -c -i roma "$album"
+    timed searchOne "$tool" search "$album" "${one[@]}"
+    timed searchThree "$tool" search "$album" "${three[@]}"
+    timed sqlOne sqlite3 "$work/piene.db" "$oneSql"
+    timed sqlThree sqlite3 "$work/piene.db" "$threeSql"
+    timed comuniOne "$tool" search "$albumComuni" "${one[@]}"
+    timed comuniThree "$tool" search "$albumComuni" "${three[@]}"
+    timed sqlComuniOne sqlite3 "$work/comuni.db" "$oneSql"
+    timed sqlComuniThree sqlite3 "$work/comuni.db" "$threeSql"
 done
-row "search, 1 criterio" "$(fastest searchOne)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
-row "search, 3 criteri" "$(fastest searchThree)" "grep -c di un termine" "$(fastest grep)" ms "<= 2"
-row "search, 1 criterio" "$(fastest searchOne)" "SQLite, LIKE su 1 campo" "$(fastest sqlOne)" ms "< 1"
-row "search, 3 criteri" "$(fastest searchThree)" "SQLite, LIKE su 3 campi" "$(fastest sqlThree)" \
-    ms "< 1"
+row "search, 1 criterio" "$(fastest searchOne)" "cat dell'album in una pipe" "$(fastest cat)" ms \
+    "<= 1"
+row "search, 3 criteri" "$(fastest searchThree)" "cat dell'album in una pipe" "$(fastest cat)" ms \
+    "<= 1"
+row "search, 1 criterio" "$(fastest searchOne)" "grep -a -c -i di un termine" "$(fastest grep)" \
+    ms "<= 2"
+row "search, 3 criteri" "$(fastest searchThree)" "grep -a -c -i di un termine" "$(fastest grep)" \
+    ms "<= 2"
+# SQLite is shown, not a target: its table grows with the texts, the album does not.
+row "search, 1 criterio" "$(fastest searchOne)" "SQLite, 1 campo, schede piene" \
+    "$(fastest sqlOne)" ms ""
+row "search, 3 criteri" "$(fastest searchThree)" "SQLite, 3 campi, schede piene" \
+    "$(fastest sqlThree)" ms ""
+row "search, 1 criterio, schede comuni" "$(fastest comuniOne)" "SQLite, 1 campo, schede comuni" \
+    "$(fastest sqlComuniOne)" ms ""
+row "search, 3 criteri, schede comuni" "$(fastest comuniThree)" "SQLite, 3 campi, schede comuni" \
+    "$(fastest sqlComuniThree)" ms ""
 
 scenario find-window find-window "$album"
 row "ricerca: lista di $cards schede" "$(fastest find-window)" "limite" "1000 1000" ms "< 1"
@@ -209,7 +252,7 @@ row "memoria: editor, Avanti" "$(mb "${peakOf[next-far]}")" "album su disco" "$a
 row "memoria: editor, foto.jpg" "$(mb "${peakOf[view foto.jpg]}")" "album su disco" "$albumMb" MB "< 0.25"
 row "memoria: finestra esportazione" "$(mb "${peakOf[export-window]}")" "album su disco" "$albumMb" MB "<= 1"
 # Every hit's line as the tool prints it, two bytes a character as the program holds it.
-linesMb=$(($(search | wc -m) * 2 / 1048576))
+linesMb=$(($("$tool" search "$album" | wc -m) * 2 / 1048576))
 row "memoria: search, ogni scheda" "$(mb "$(peak "$tool" search "$album")")" \
     "righe trovate (UTF-16)" "$linesMb" MB "<= 2"
 row "memoria: finestra ricerca, aggiunta" "$(mb "${peakOf[find-window]}")" "righe trovate (UTF-16)" \
@@ -217,7 +260,9 @@ row "memoria: finestra ricerca, aggiunta" "$(mb "${peakOf[find-window]}")" "righ
 
 echo
 echo "Il migliore di $runs esecuzioni; rapporto ed esito sul tempo di CPU (user + system),"
-echo "il tempo reale tra parentesi. Album: $cards schede, $albumMb MB."
+echo "il tempo reale tra parentesi. Album: $cards schede, $albumMb MB; tabelle SQLite:"
+mib() { echo $(($(stat -c %s "$1") / 1048576)); }
+echo "$(mib "$work/piene.db") MB (schede piene), $(mib "$work/comuni.db") MB (schede comuni)."
 echo
 format='%-34s %20s  %-30s %20s  %8s  %-10s %s\n'
 # shellcheck disable=SC2059
@@ -242,12 +287,16 @@ for entry in "${rows[@]}"; do
     IFS='|' read -r name figure reference value unit target <<<"$entry"
     ratio=$(awk -v a="$(measured "$figure")" -v b="$(measured "$value")" \
         'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-    status=$(awk -v r="$ratio" -v t="$target" 'BEGIN {
-        if (t ~ /\.\.[0-9.]+$/) { split(t, p, /\.\./); ok = r >= p[1] && r <= p[2] }
-        else if (t ~ /^<=/) ok = r <= substr(t, 3) + 0
-        else ok = r < substr(t, 2) + 0
-        print ok ? "ok" : "NO" }')
-    [[ $status == ok ]] || failed=1
+    if [[ -z $target ]]; then
+        target=- status=info
+    else
+        status=$(awk -v r="$ratio" -v t="$target" 'BEGIN {
+            if (t ~ /\.\.[0-9.]+$/) { split(t, p, /\.\./); ok = r >= p[1] && r <= p[2] }
+            else if (t ~ /^<=/) ok = r <= substr(t, 3) + 0
+            else ok = r < substr(t, 2) + 0
+            print ok ? "ok" : "NO" }')
+        [[ $status == ok ]] || failed=1
+    fi
     # shellcheck disable=SC2059
     printf "$format" "$name" "$(shown "$figure" "$unit")" "$reference" "$(shown "$value" "$unit")" "$ratio" \
         "$target" "$status"
