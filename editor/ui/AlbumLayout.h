@@ -34,8 +34,9 @@ enum class EditorCommand
     SalvaFoto,
     CancFoto,
     ZoomFoto,
+    Count // the number of commands, kept last
 };
-inline constexpr std::size_t EditorCommandCount = 19;
+inline constexpr std::size_t EditorCommandCount = std::size_t(EditorCommand::Count);
 
 // The card editor's controls, placed at their designed pixel positions on a panel of
 // 996 x 692 centred in the window.

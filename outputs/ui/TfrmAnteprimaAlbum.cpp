@@ -9,21 +9,24 @@ namespace {
 
 CardOutputDialog::Look look()
 {
-    return {QStringLiteral("TfrmAnteprimaAlbum"),
-            QStringLiteral(" Anteprima di stampa"),
-            QStringLiteral("icoAnteprima01.svg"),
-            {28, 28, 225, 83},
-            {26, 120, 311, 6},
-            DesignedForm::SteelBlue,
-            Qt::white,
-            QStringLiteral("imgAnteprima.svg"),
-            {30, 140, 66, 69},
-            QStringLiteral("icoAnteprima02.svg"),
-            {112, 140, 209, 67},
-            QStringLiteral("Mostra anteprima"),
+    return {
+        .name = QStringLiteral("TfrmAnteprimaAlbum"),
+        .caption = QStringLiteral(" Anteprima di stampa"),
+        .information = QStringLiteral("icoAnteprima01.svg"),
+        .informationArea = {28, 28, 225, 83},
+        .separatorArea = {26, 120, 311, 6},
+        .separatorTop = DesignedForm::SteelBlue,
+        .separatorBottom = Qt::white,
+        .section = QStringLiteral("imgAnteprima.svg"),
+        .sectionArea = {30, 140, 66, 69},
+        .instructions = QStringLiteral("icoAnteprima02.svg"),
+        .instructionsArea = {112, 140, 209, 67},
+        .command = QStringLiteral("Mostra anteprima"),
+        .failure =
             QString::fromUtf8("Attenzione: la visualizzazione dell'anteprima di stampa non è "
                               "andata a buon fine.\n\r\n\rSi consiglia di ridurre le "
-                              "dimensioni della foto.")};
+                              "dimensioni della foto."),
+    };
 }
 
 } // namespace

@@ -9,20 +9,22 @@ const QColor SeparatorBlue(0x42, 0x7A, 0xA8);
 
 CardOutputDialog::Look look()
 {
-    return {QStringLiteral("TfrmStampaAlbum"),
-            QStringLiteral(" Stampa scheda"),
-            QStringLiteral("icoStampa01.svg"),
-            {28, 28, 240, 83},
-            {26, 120, 311, 4},
-            SeparatorBlue,
-            SeparatorBlue,
-            QStringLiteral("imgStampa.svg"),
-            {30, 140, 82, 72},
-            QStringLiteral("icoStampa02.svg"),
-            {122, 140, 206, 71},
-            QStringLiteral("Stampa"),
-            QString::fromUtf8("Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi "
-                              "consiglia di ridurre le dimensioni della foto.")};
+    return {
+        .name = QStringLiteral("TfrmStampaAlbum"),
+        .caption = QStringLiteral(" Stampa scheda"),
+        .information = QStringLiteral("icoStampa01.svg"),
+        .informationArea = {28, 28, 240, 83},
+        .separatorArea = {26, 120, 311, 4},
+        .separatorTop = SeparatorBlue,
+        .separatorBottom = SeparatorBlue,
+        .section = QStringLiteral("imgStampa.svg"),
+        .sectionArea = {30, 140, 82, 72},
+        .instructions = QStringLiteral("icoStampa02.svg"),
+        .instructionsArea = {122, 140, 206, 71},
+        .command = QStringLiteral("Stampa"),
+        .failure = QString::fromUtf8("Attenzione: la stampa non è andata a buon fine.\n\r\n\rSi "
+                                     "consiglia di ridurre le dimensioni della foto."),
+    };
 }
 
 } // namespace
