@@ -7,6 +7,7 @@
 
 #include <libexif/exif-data.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -70,11 +71,68 @@ QDate PhotoExif::date() const
     return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
+namespace {
+
+// The corporate words makers put after their name in the EXIF make, longest first, so that
+// "IMAGING CORP." goes before "CORP." can.
+const char* const CorporateSuffixes[] = {
+    "imaging company, ltd.",
+    "imaging corporation",
+    "imaging corp.",
+    "optical co., ltd.",
+    "optical co.,ltd.",
+    "optical co.,ltd",
+    "corporation",
+    "camera ag",
+    "co., ltd.",
+    "co.,ltd.",
+    "co., ltd",
+    "co.,ltd",
+    "company",
+    "corp.",
+    "corp",
+    "gmbh",
+    "inc.",
+    "ltd.",
+    "ag",
+};
+
+// The make as people write it: without the corporate words at its end.
+QString makerName(const QString& make)
+{
+    QString name = make.trimmed();
+    for (const char* suffix : CorporateSuffixes) {
+        const QString words = QString::fromLatin1(suffix);
+        if (name.size() > words.size() && name.endsWith(words, Qt::CaseInsensitive) &&
+            name.at(name.size() - words.size() - 1).isSpace())
+            return name.chopped(words.size()).trimmed();
+    }
+    return name;
+}
+
+// The model already names the maker: it begins with the maker's name as a word of its own,
+// or its first word is one of the maker's words ("EASTMAN KODAK" and "KODAK Z990").
+bool namesMaker(const QString& model, const QString& maker)
+{
+    if (model.startsWith(maker, Qt::CaseInsensitive) &&
+        (model.size() == maker.size() || !model.at(maker.size()).isLetterOrNumber()))
+        return true;
+    const QString first = model.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const QStringList words = maker.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.cbegin(), words.cend(), [&first](const QString& word) {
+        return first.compare(word, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 QString PhotoExif::camera() const
 {
-    if (make.isEmpty() || model.startsWith(make, Qt::CaseInsensitive))
-        return model;
-    if (model.isEmpty())
-        return make;
-    return make + u' ' + model;
+    const QString maker = makerName(make);
+    const QString named = model.trimmed();
+    if (maker.isEmpty() || (!named.isEmpty() && namesMaker(named, maker)))
+        return named;
+    if (named.isEmpty())
+        return maker;
+    return maker + u' ' + named;
 }

@@ -19,7 +19,8 @@ struct PhotoExif
 
     // The day of dateTaken; null when it is missing or names no real day.
     QDate date() const;
-    // Make and model, the make left out when the model already begins with it; empty when
-    // neither is known.
+    // Make and model as people write them: the make without its corporate words ("NIKON
+    // CORPORATION" is NIKON), left out when the model already names it; empty when neither
+    // is known.
     QString camera() const;
 };

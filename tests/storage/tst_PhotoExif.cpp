@@ -106,24 +106,58 @@ private slots:
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("camera");
-        QTest::newRow("model names the make") << "Canon"
-                                              << "Canon EOS R6"
-                                              << "Canon EOS R6";
+        const char* const cameras[][3] = {
+            // What real cameras write as make and model.
+            {"Canon", "Canon EOS R5", "Canon EOS R5"},
+            {"Canon", "Canon PowerShot G7 X Mark III", "Canon PowerShot G7 X Mark III"},
+            {"NIKON CORPORATION", "NIKON Z 6", "NIKON Z 6"},
+            {"NIKON", "COOLPIX P1000", "NIKON COOLPIX P1000"},
+            {"OLYMPUS IMAGING CORP.", "E-M1", "OLYMPUS E-M1"},
+            {"OLYMPUS CORPORATION", "E-M10MarkII", "OLYMPUS E-M10MarkII"},
+            {"OM Digital Solutions", "OM-1", "OM Digital Solutions OM-1"},
+            {"FUJIFILM", "X-T4", "FUJIFILM X-T4"},
+            {"SONY", "ILCE-7M3", "SONY ILCE-7M3"},
+            {"Panasonic", "DC-GH5", "Panasonic DC-GH5"},
+            {"PENTAX Corporation", "PENTAX K-5", "PENTAX K-5"},
+            {"RICOH IMAGING COMPANY, LTD.", "PENTAX K-1", "RICOH PENTAX K-1"},
+            {"LEICA CAMERA AG", "LEICA Q2", "LEICA Q2"},
+            {"Leica Camera AG", "M10", "Leica M10"},
+            {"EASTMAN KODAK COMPANY", "KODAK Z990 DIGITAL CAMERA", "KODAK Z990 DIGITAL CAMERA"},
+            {"Minolta Co., Ltd.", "DiMAGE 7", "Minolta DiMAGE 7"},
+            {"KONICA MINOLTA", "DYNAX 5D", "KONICA MINOLTA DYNAX 5D"},
+            {"SAMSUNG TECHWIN CO., LTD.", "NX300", "SAMSUNG TECHWIN NX300"},
+            {"Apple", "iPhone 12", "Apple iPhone 12"},
+            {"samsung", "SM-G991B", "samsung SM-G991B"},
+            {"Google", "Pixel 7", "Google Pixel 7"},
+            {"HUAWEI", "ELE-L29", "HUAWEI ELE-L29"},
+            {"DJI", "FC3170", "DJI FC3170"},
+            {"Hasselblad", "L1D-20c", "Hasselblad L1D-20c"},
+            {"SIGMA", "SIGMA fp", "SIGMA fp"},
+            {"GoPro", "HERO8 Black", "GoPro HERO8 Black"},
+        };
+        for (const auto& [make, model, camera] : cameras)
+            QTest::addRow("%s %s", make, model) << make << model << camera;
         QTest::newRow("in another case") << "canon"
                                          << "CANON EOS R6"
                                          << "CANON EOS R6";
-        QTest::newRow("model alone") << "FUJIFILM"
-                                     << "X-T4"
-                                     << "FUJIFILM X-T4";
-        QTest::newRow("longer make") << "NIKON CORPORATION"
-                                     << "NIKON D850"
-                                     << "NIKON CORPORATION NIKON D850";
+        QTest::newRow("blanks around") << "  NIKON CORPORATION "
+                                       << " NIKON D850  "
+                                       << "NIKON D850";
+        QTest::newRow("a make that is only corporate words stays") << "Corporation"
+                                                                   << "X1"
+                                                                   << "Corporation X1";
+        QTest::newRow("a word that only begins like the make") << "Canon"
+                                                               << "Canonet QL17"
+                                                               << "Canon Canonet QL17";
         QTest::newRow("no make") << ""
                                  << "X100V"
                                  << "X100V";
         QTest::newRow("no model") << "Leica"
                                   << ""
                                   << "Leica";
+        QTest::newRow("no model, corporate make") << "NIKON CORPORATION"
+                                                  << ""
+                                                  << "NIKON";
         QTest::newRow("neither") << ""
                                  << ""
                                  << "";
