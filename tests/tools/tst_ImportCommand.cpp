@@ -105,7 +105,7 @@ private slots:
             const char* camera;
         } expected[] = {
             {"Tramonto sul molo", "14/07/2024", "Canon EOS R6"},
-            {"IMG_0002", "31/12/2023", "NIKON CORPORATION NIKON D850"},
+            {"IMG_0002", "31/12/2023", "NIKON D850"},
             {"porto.vecchio", "", ""},
             {"scansione", "", ""},
         };
@@ -237,10 +237,10 @@ private slots:
     // The program itself, with camera photos of several dates and cameras.
     void executableImportsCameraPhotos()
     {
-        const char* const cameras[][2] = {{"Canon", "Canon EOS 5D Mark IV"},
-                                          {"NIKON CORPORATION", "NIKON Z 6"},
-                                          {"FUJIFILM", "X-T4"},
-                                          {"Apple", "iPhone 13"}};
+        const char* const cameras[][3] = {{"Canon", "Canon EOS 5D Mark IV", "Canon EOS 5D Mark IV"},
+                                          {"NIKON CORPORATION", "NIKON Z 6", "NIKON Z 6"},
+                                          {"FUJIFILM", "X-T4", "FUJIFILM X-T4"},
+                                          {"Apple", "iPhone 13", "Apple iPhone 13"}};
         QStringList files;
         QList<QByteArray> bytes;
         for (int i = 0; i < 12; ++i) {
@@ -266,10 +266,7 @@ private slots:
             QCOMPARE(made.text(SchedaField::Data), QStringLiteral("%1/%2/2024")
                                                        .arg(i + 1, 2, 10, QLatin1Char('0'))
                                                        .arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
-            const QString make = QString::fromUtf8(cameras[i % 4][0]);
-            const QString model = QString::fromUtf8(cameras[i % 4][1]);
-            QCOMPARE(made.text(SchedaField::Fotocamera),
-                     model.startsWith(make, Qt::CaseInsensitive) ? model : make + ' ' + model);
+            QCOMPARE(made.text(SchedaField::Fotocamera), QString::fromUtf8(cameras[i % 4][2]));
             QCOMPARE(FileBytes::read(photo(3 + i)), bytes[i]);
         }
     }
