@@ -28,22 +28,21 @@ QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, cons
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString runFileDialog(QWidget* owner, const FileDialogRequest& request,
-                      QFileDialog::AcceptMode mode)
+QStringList runFileDialog(QWidget* owner, const FileDialogRequest& request,
+                          QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
     QFileDialog dialog(owner, request.title);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(files);
     FileDialogFilters::offer(dialog, request.filters);
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 } // namespace
@@ -79,12 +78,18 @@ void QtDialogs::plain(QWidget* owner, const QString& text)
 
 QString QtDialogs::openFileName(QWidget* owner, const FileDialogRequest& request)
 {
-    return runFileDialog(owner, request, QFileDialog::AcceptOpen);
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile)
+        .value(0);
+}
+
+QStringList QtDialogs::openFileNames(QWidget* owner, const FileDialogRequest& request)
+{
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 QString QtDialogs::saveFileName(QWidget* owner, const FileDialogRequest& request)
 {
-    return runFileDialog(owner, request, QFileDialog::AcceptSave);
+    return runFileDialog(owner, request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
 }
 
 bool QtDialogs::choosePrinter(QWidget* owner, QPrinter& printer)

@@ -12,6 +12,7 @@ public:
     bool confirm(QWidget* owner, const QString& text) override;
     void plain(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const FileDialogRequest& request) override;
+    QStringList openFileNames(QWidget* owner, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* owner, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
     void runModal(QDialog& dialog) override;

@@ -34,6 +34,8 @@ public:
 
     // The chosen path, or an empty string when the user cancels.
     virtual QString openFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+    // Several existing files at once; empty when the user cancels.
+    virtual QStringList openFileNames(QWidget* owner, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
 
     // The printer dialog over printer, which comes preset with the default printer and the

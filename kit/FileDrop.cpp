@@ -18,6 +18,28 @@ void FileDrop::onDrop(Dropped dropped, const QRect& area)
     m_areas.append({area, std::move(dropped)});
 }
 
+void FileDrop::onDropMany(DroppedMany dropped)
+{
+    m_droppedMany = std::move(dropped);
+}
+
+QStringList FileDrop::acceptedMany(const QMimeData& data) const
+{
+    const QList<QUrl> urls = data.urls();
+    if (!m_droppedMany || urls.isEmpty())
+        return {};
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        const QFileInfo item(url.toLocalFile());
+        if (!url.isLocalFile() || !(item.isFile() || item.isDir()))
+            return {};
+        paths << item.filePath();
+    }
+    if (paths.size() == 1 && !QFileInfo(paths.front()).isDir())
+        return {};
+    return paths;
+}
+
 QString FileDrop::acceptedFile(const QMimeData& data) const
 {
     const QList<QUrl> urls = data.urls();
@@ -42,10 +64,18 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
 
     auto& drop = static_cast<QDropEvent&>(*event);
+    const bool copies = drop.possibleActions().testFlag(Qt::CopyAction) && drop.mimeData();
+    if (const QStringList many = copies ? acceptedMany(*drop.mimeData()) : QStringList();
+        !many.isEmpty()) {
+        drop.setDropAction(Qt::CopyAction);
+        drop.accept();
+        if (type == QEvent::Drop)
+            QMetaObject::invokeMethod(
+                this, [dropped = m_droppedMany, many] { dropped(many); }, Qt::QueuedConnection);
+        return true;
+    }
     const Area* area = areaAt(drop.position().toPoint());
-    const QString path = area && drop.possibleActions().testFlag(Qt::CopyAction) && drop.mimeData()
-                             ? acceptedFile(*drop.mimeData())
-                             : QString();
+    const QString path = area && copies ? acceptedFile(*drop.mimeData()) : QString();
     if (path.isEmpty()) {
         drop.ignore();
         return true;

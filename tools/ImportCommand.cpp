@@ -1,50 +1,16 @@
 #include "tools/ImportCommand.h"
 
 #include "catalogue/AlbumNaming.h"
-#include "editor/CardForm.h"
-#include "editor/PhotoFacts.h"
-#include "storage/AlbumFile.h"
+#include "editor/PhotoImport.h"
 #include "storage/IoError.h"
-#include "storage/PhotoExif.h"
-#include "storage/PhotoStore.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
 #include "tools/ToolContext.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 
-#include <optional>
-
 namespace ImportCommand {
-
-namespace {
-
-struct NewCard
-{
-    TScheda record;
-    Photo photo;
-    bool dated = false;
-};
-
-// The card a photo file makes; nothing when the file is not a picture.
-std::optional<NewCard> cardFrom(const QString& path)
-{
-    const Photo photo = Photo::fromFile(path);
-    // A JPEG whose header reads while its picture does not decode would only ever show the
-    // placeholder.
-    if (photo.isNull() || photo.render({64, 64}).isNull())
-        return std::nullopt;
-    CardTexts texts;
-    CardFields::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();
-    PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
-    NewCard card{{}, photo, !CardFields::at(texts, SchedaField::Data).isEmpty()};
-    CardFields::fill(card.record, texts);
-    return card;
-}
-
-} // namespace
 
 QString operands()
 {
@@ -60,7 +26,8 @@ QString help()
         "          senza data è importata con la data vuota, e la riga lo dice); la foto è\n"
         "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
         "          file che non è un'immagine è segnalato e saltato; l'album deve esistere ed\n"
-        "          essere un file .alb, e resta bloccato per tutta l'importazione\n");
+        "          essere un file .alb, ed è bloccato solo mentre si scrivono una scheda e la\n"
+        "          sua foto\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)
@@ -92,37 +59,24 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
                                 .arg(first)
                                 .arg(last);
     };
+    PhotoImport import(programFolder, albumPath, albumName);
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     try {
-        AlbumFile album = AlbumFile::openExisting(albumPath, AlbumFile::Links::Refuse);
-        // Nobody else's card can take a position between our photo and our card.
-        const AlbumFile::Lock lock = album.lockExclusive();
         for (qsizetype done = 0; done < photos.size(); ++done) {
             const QString& path = photos[done];
-            if (const std::optional<NewCard> card = cardFrom(path)) {
-                // The photo goes first, so that no card is ever without its photo.
-                const qint64 position = album.count() + 1;
-                const QString photoPath = PhotoStore::photoPath(programFolder, albumName, position);
-                if (!PhotoStore::writePhoto(card->photo, programFolder, albumName, position))
-                    throw IoError(QStringLiteral("impossibile scrivere la foto %1").arg(photoPath));
-                try {
-                    album.append(card->record);
-                } catch (const IoError&) {
-                    QFile::remove(photoPath); // it belongs to no card
-                    throw;
-                }
-                first = first == 0 ? position : first;
-                last = position;
+            const PhotoImport::Step step = import.add(path);
+            if (step.position > 0) {
+                first = first == 0 ? step.position : first;
+                last = step.position;
                 tool.output().write(
-                    (QString::number(position) + u'\t' + path +
-                     (card->dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
+                    (QString::number(step.position) + u'\t' + path +
+                     (step.dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
                         .toUtf8());
+                tool.output().finish(); // each line as soon as its card is made
             } else {
                 ++skipped;
-                tool.report(QFileInfo::exists(path)
-                                ? QStringLiteral("%1 non è un'immagine: saltato").arg(path)
-                                : QStringLiteral("%1 non esiste: saltato").arg(path));
+                tool.report(QStringLiteral("%1 %2: saltato").arg(path, step.skipped));
             }
             if (std::chrono::milliseconds(sinceProgress.elapsed()) >= progressEvery &&
                 done + 1 < photos.size()) {
@@ -131,7 +85,6 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
                 sinceProgress.restart();
             }
         }
-        tool.output().finish();
     } catch (const IoError& error) {
         tool.report(QStringLiteral("%1; importazione interrotta, %2")
                         .arg(QString::fromUtf8(error.what()), imported()));

@@ -18,6 +18,7 @@ public:
     bool confirm(QWidget*, const QString&) override { return false; }
     void plain(QWidget*, const QString&) override {}
     QString openFileName(QWidget*, const FileDialogRequest&) override { return {}; }
+    QStringList openFileNames(QWidget*, const FileDialogRequest&) override { return {}; }
     QString saveFileName(QWidget*, const FileDialogRequest&) override { return {}; }
     void runModal(QDialog&) override {}
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }

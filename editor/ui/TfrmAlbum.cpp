@@ -4,9 +4,12 @@
 #include "common/FormatSettings.h"
 #include "common/Logging.h"
 #include "common/TextRules.h"
+#include "editor/ImportOrder.h"
 #include "editor/PhotoCopy.h"
 #include "editor/PhotoFacts.h"
+#include "editor/PhotoImport.h"
 #include "editor/ui/EditorKeys.h"
+#include "editor/ui/PhotoImportRun.h"
 #include "editor/ui/TfrmAllegaCartella.h"
 #include "editor/ui/TfrmCalendario.h"
 #include "editor/ui/TfrmZoom.h"
@@ -24,11 +27,13 @@
 #include "outputs/ui/TfrmStampaAlbum.h"
 #include "search/ui/TfrmTrovaAlbum.h"
 #include "shell/ui/HelpWindow.h"
+#include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoExif.h"
 #include "storage/PhotoStore.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +53,16 @@ bool isJpegOrBitmap(const QString& path)
     const QByteArray format = QImageReader::imageFormat(path);
     return format == "jpeg" || format == "bmp";
 }
+// The pictures of the dropped files and folders: a folder gives those directly in it.
+QStringList filesAndFolderPictures(const QStringList& paths)
+{
+    QStringList files;
+    for (const QString& path : paths)
+        files << (QFileInfo(path).isDir() ? ImportOrder::picturesIn(path) : QStringList{path});
+    return files;
+}
+
+constexpr auto ImportKey = Qt::CTRL | Qt::Key_I;
 } // namespace
 
 TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement::Maximised)
@@ -103,6 +118,10 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     photoDrop->onDrop([this](const QString& path) {
         ErrorReport::guarded(this->context().dialogs, this, [this, path] { loadPhoto(path); });
     });
+    photoDrop->onDropMany([this](const QStringList& paths) {
+        ErrorReport::guarded(this->context().dialogs, this,
+                             [this, paths] { importPhotos(filesAndFolderPictures(paths)); });
+    });
 }
 
 void TfrmAlbum::addShortcuts()
@@ -110,6 +129,9 @@ void TfrmAlbum::addShortcuts()
     for (const EditorKey& key : EditorKeys::all())
         connect(new QShortcut(QKeySequence(key.keys), this), &QShortcut::activated,
                 command(key.command), &QAbstractButton::click);
+    connect(new QShortcut(QKeySequence(ImportKey), this), &QShortcut::activated, this, [this] {
+        ErrorReport::guarded(context().dialogs, this, [this] { chooseAndImportPhotos(); });
+    });
 }
 
 void TfrmAlbum::setAlbum(const QString& filePath, const QString& albumName)
@@ -343,6 +365,48 @@ void TfrmAlbum::loadPhoto(const QString& path)
     }
     if (!filled.isEmpty())
         m_info->announce(PhotoFacts::describe(filled));
+}
+
+void TfrmAlbum::chooseAndImportPhotos()
+{
+    const QString pictures =
+        QStringLiteral("Immagini (%1)").arg(ImportOrder::picturePatterns().join(u' '));
+    importPhotos(
+        context().dialogs.openFileNames(this, {QStringLiteral("Importa foto come nuove schede"),
+                                               {pictures, QStringLiteral("Tutti i file (*.*)")},
+                                               {},
+                                               {}}));
+}
+
+void TfrmAlbum::importPhotos(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    PhotoImport import(context().programFolder, m_albumPath, m_albumName);
+    const PhotoImportRun::Result result =
+        PhotoImportRun::run(*this, import, ImportOrder::byDateTaken(files));
+    if (result.stoppedBy) {
+        qCInfo(lcEditor) << "import into" << m_albumPath << "stopped:" << *result.stoppedBy;
+        context().dialogs.error(this, QStringLiteral("Attenzione: l'importazione delle foto si è "
+                                                     "interrotta.\n\r\n\rMotivo: %1")
+                                          .arg(*result.stoppedBy));
+    }
+    context().dialogs.information(this, PhotoImportRun::summary(result));
+    if (result.first > 0)
+        showStoredCard(result.first);
+}
+
+void TfrmAlbum::showStoredCard(qint64 position)
+{
+    try {
+        AlbumFile album = AlbumFile::openForReading(m_albumPath);
+        album.seek(position - 1);
+        album.read(m_scheda);
+    } catch (const IoError& error) {
+        reportAccessError(error);
+        return;
+    }
+    subMostraScheda(position);
 }
 
 void TfrmAlbum::btnSalvaFotoClick()

@@ -38,6 +38,12 @@ private:
     void btnCaricaFotoClick();
     // Shows the picture of the file and fills the empty date and camera from its EXIF block.
     void loadPhoto(const QString& path);
+    // Several photos become new cards at once, in the order they were taken; the editor
+    // then shows the first new card as browsing to it would.
+    void chooseAndImportPhotos();
+    void importPhotos(const QStringList& files);
+    // The stored card at position, read and shown as browsing shows it.
+    void showStoredCard(qint64 position);
     void btnSalvaFotoClick();
     void btnZoomFotoClick();
     void openPrintPreview();

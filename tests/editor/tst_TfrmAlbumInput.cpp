@@ -213,16 +213,15 @@ private slots:
         QVERIFY(e->env.dialogs.calls().isEmpty());
     }
 
-    // Anything but one JPEG or Bitmap file is refused as it enters; dropped anyway, it
-    // changes nothing.
+    // Anything but one JPEG or Bitmap file, several files or a folder is refused as it
+    // enters; dropped anyway, it changes nothing.
     void dropsOfAnythingElseAreRefused_data()
     {
         QTest::addColumn<QString>("drag");
         QTest::newRow("a PNG picture") << "png";
         QTest::newRow("a text file named .jpg") << "text";
-        QTest::newRow("two photos") << "two";
-        QTest::newRow("a folder") << "folder";
         QTest::newRow("a web address") << "web";
+        QTest::newRow("several, one on the web") << "mixed";
         QTest::newRow("plain text") << "plain";
     }
     void dropsOfAnythingElseAreRefused()
@@ -234,12 +233,10 @@ private slots:
             data.setUrls({QUrl::fromLocalFile(userFile("a.png", pictureFile("PNG", Qt::red)))});
         else if (drag == "text")
             data.setUrls({QUrl::fromLocalFile(userFile("nota.jpg", "una nota"))});
-        else if (drag == "two")
-            data.setUrls({QUrl::fromLocalFile(photo), QUrl::fromLocalFile(photo)});
-        else if (drag == "folder")
-            data.setUrls({QUrl::fromLocalFile(e->env.folder.path())});
         else if (drag == "web")
             data.setUrls({QUrl("https://example.com/scatto.jpg")});
+        else if (drag == "mixed")
+            data.setUrls({QUrl::fromLocalFile(photo), QUrl("https://example.com/scatto.jpg")});
         else
             data.setText(photo);
 

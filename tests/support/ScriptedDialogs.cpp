@@ -56,7 +56,7 @@ bool ScriptedDialogs::confirm(QWidget*, const QString& text)
     return m_confirmAnswers.dequeue();
 }
 
-QString ScriptedDialogs::fileAnswer(Kind kind, const FileDialogRequest& request)
+QStringList ScriptedDialogs::fileAnswer(Kind kind, const FileDialogRequest& request)
 {
     m_calls.append({kind, request.title, request});
     if (m_fileAnswers.isEmpty()) {
@@ -68,12 +68,17 @@ QString ScriptedDialogs::fileAnswer(Kind kind, const FileDialogRequest& request)
 
 QString ScriptedDialogs::openFileName(QWidget*, const FileDialogRequest& request)
 {
-    return fileAnswer(Kind::OpenFile, request);
+    return fileAnswer(Kind::OpenFile, request).value(0);
+}
+
+QStringList ScriptedDialogs::openFileNames(QWidget*, const FileDialogRequest& request)
+{
+    return fileAnswer(Kind::OpenFiles, request);
 }
 
 QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogRequest& request)
 {
-    return fileAnswer(Kind::SaveFile, request);
+    return fileAnswer(Kind::SaveFile, request).value(0);
 }
 
 void ScriptedDialogs::answerPrinter(const QString& pdfPath)

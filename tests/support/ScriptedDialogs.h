@@ -22,6 +22,7 @@ public:
         Confirm,
         Plain,
         OpenFile,
+        OpenFiles,
         SaveFile,
         Printer,
         Modal
@@ -41,7 +42,12 @@ public:
     using PrinterScript = std::function<bool(QPrinter&)>;
 
     void answerConfirm(bool yes) { m_confirmAnswers.enqueue(yes); }
-    void answerFile(const QString& path) { m_fileAnswers.enqueue(path); } // empty = cancel
+    // empty = cancel
+    void answerFile(const QString& path)
+    {
+        m_fileAnswers.enqueue(path.isEmpty() ? QStringList() : QStringList{path});
+    }
+    void answerFiles(const QStringList& paths) { m_fileAnswers.enqueue(paths); }
     void onModal(ModalScript script) { m_modalScripts.enqueue(std::move(script)); }
     void onPrinter(PrinterScript script) { m_printerScripts.enqueue(std::move(script)); }
     // The printer dialog answered with printing to the PDF file at path; empty cancels.
@@ -65,17 +71,18 @@ public:
     bool confirm(QWidget* owner, const QString& text) override;
     void plain(QWidget* owner, const QString& text) override;
     QString openFileName(QWidget* owner, const FileDialogRequest& request) override;
+    QStringList openFileNames(QWidget* owner, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* owner, const FileDialogRequest& request) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
     void runModal(QDialog& dialog) override;
 
 private:
     void message(Kind kind, const QString& text);
-    QString fileAnswer(Kind kind, const FileDialogRequest& request);
+    QStringList fileAnswer(Kind kind, const FileDialogRequest& request);
 
     QList<Call> m_calls;
     QQueue<bool> m_confirmAnswers;
-    QQueue<QString> m_fileAnswers;
+    QQueue<QStringList> m_fileAnswers;
     QQueue<ModalScript> m_modalScripts;
     QQueue<PrinterScript> m_printerScripts;
     std::function<void(const Call&)> m_messageWatcher;
