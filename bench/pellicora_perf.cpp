@@ -1,5 +1,8 @@
 #include "Measure.h"
 #include "editor/AlbumAccess.h"
+#include "editor/ImportOrder.h"
+#include "editor/PhotoImport.h"
+#include "editor/ui/PhotoImportRun.h"
 #include "kit/AppContext.h"
 #include "outputs/ExcelSheet.h"
 #include "outputs/ExportTable.h"
@@ -11,6 +14,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QListView>
@@ -210,6 +215,31 @@ Measure::Figure findScroll(const Arguments& arguments, int runs)
     return figure;
 }
 
+// Makes every picture of a folder a new card of an empty album, as the card editor's import
+// does, its progress dialog included; each run starts again from an empty album.
+Measure::Figure importWindow(const Arguments& arguments, int runs)
+{
+    const QStringList photos = ImportOrder::byDateTaken(ImportOrder::picturesIn(arguments[0]));
+    check(!photos.isEmpty(), "nessuna foto da importare");
+    const QString programFolder = QDir(arguments[1]).absolutePath() + u'/';
+    const QString albumPath = programFolder + QStringLiteral("Servizio.alb");
+    QWidget editor;
+    editor.resize(996, 692);
+    editor.show();
+    PhotoImport import(programFolder, albumPath, QStringLiteral("Servizio"));
+    return Measure::bestOf(
+        runs, 1,
+        [&] {
+            const PhotoImportRun::Result result = PhotoImportRun::run(editor, import, photos);
+            check(result.added == photos.size(), "non tutte le foto sono state importate");
+        },
+        [&] {
+            QDir(programFolder + QStringLiteral("Album_Fotografico")).removeRecursively();
+            QFile album(albumPath);
+            check(album.open(QIODevice::WriteOnly | QIODevice::Truncate), "album non creato");
+        });
+}
+
 const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("photo-view"), {"FOTO", photoView}},
     {QStringLiteral("photo-full"), {"FOTO", photoFull}},
@@ -219,6 +249,7 @@ const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("export-write"), {"ALBUM.alb USCITA.xls", exportWrite}},
     {QStringLiteral("find-window"), {"ALBUM.alb", findWindow}},
     {QStringLiteral("find-scroll"), {"ALBUM.alb", findScroll}},
+    {QStringLiteral("import-window"), {"CARTELLA_FOTO CARTELLA_PROGRAMMA", importWindow}},
 };
 
 int usage()

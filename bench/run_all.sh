@@ -238,6 +238,24 @@ row "editor: Avanti alla scheda $cards" "$(fastest next-far)" "Avanti alla sched
 row "editor: Ultima, scheda $cards" "$(fastest last-far)" "Ultima, scheda 2 di 2" \
     "$(fastest last-near)" ms "0.8..1.25"
 
+# A shoot of 200 camera photos imported in the editor, against copying the same files into
+# one folder; the import syncs every photo and card to the disk, so cp is followed by sync.
+shoot=200
+mkdir "$work/servizio" "$work/programma" "$work/copie"
+for i in $(seq -w 1 $shoot); do ln "$work/foto_exif6.jpg" "$work/servizio/DSC_$i.jpg"; done
+for _ in $(seq 2); do
+    RUNS=1 scenario import-window import-window "$work/servizio" "$work/programma"
+    rm -f "$work/copie"/*
+    timed cp-shoot cp "$work/servizio"/*.jpg "$work/copie"
+    rm -f "$work/copie"/*
+    timed cp-sync-shoot sh -c 'cp "$0"/*.jpg "$1" && sync' "$work/servizio" "$work/copie"
+done
+row "importazione di $shoot foto" "$(fastest import-window)" "cp e sync delle stesse foto" \
+    "$(fastest cp-sync-shoot)" ms "<= 2"
+row "importazione di $shoot foto" "$(fastest import-window)" "cp delle stesse foto" \
+    "$(fastest cp-shoot)" ms ""
+rm -rf "$work/servizio" "$work/programma" "$work/copie"
+
 row "scheda in PDF, foto 24 MP" "$(best "$tool" sheet "$album" "$cards" "$work/scheda.pdf")" \
     "limite" "1000 1000" ms "< 1"
 

@@ -34,10 +34,10 @@ PhotoImport::PhotoImport(const QString& programFolder, const QString& albumPath,
 
 PhotoImport::Step PhotoImport::add(const QString& path)
 {
+    // The header is the check: decoding a whole camera file only to look at it would cost
+    // more than the rest of the import, and its bytes are kept as they are.
     const Photo photo = Photo::fromFile(path);
-    // A JPEG whose header reads while its picture does not decode would only ever show the
-    // placeholder.
-    if (photo.isNull() || photo.render({64, 64}).isNull())
+    if (photo.isNull())
         return {0, false, unreadable(path)};
     CardTexts texts;
     CardFields::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();

@@ -196,6 +196,21 @@ int main(int argc, char* argv[])
                 "sono stati presi dalla foto; come sempre, la scheda si salva in archivio con il "
                 "pulsante Salva."),
             QStringLiteral(
+                "Un intero servizio fotografico diventa un insieme di schede in una volta sola: "
+                "con i tasti Ctrl+I si apre la finestra Importa foto come nuove schede, in cui "
+                "si scelgono più foto insieme; in alternativa si trascinano sulla foto della "
+                "scheda più file di foto, oppure una cartella, di cui si importano le foto che "
+                "contiene direttamente (non quelle delle sue sottocartelle). Per ogni foto si "
+                "aggiunge in fondo all'album una nuova scheda, con il nome del file come titolo "
+                "e la data dello scatto e la fotocamera presi dai dati EXIF; le schede seguono "
+                "l'ordine degli scatti, e le foto senza data vengono per ultime, in ordine di "
+                "nome. Se l'importazione dura più di mezzo secondo compare una finestra con "
+                "l'avanzamento, e il pulsante Annulla la ferma dopo la scheda in corso. Alla "
+                "fine un messaggio dice quante schede sono state aggiunte e da quale posizione, "
+                "ed elenca i file non importati con il motivo; la finestra mostra poi la prima "
+                "delle nuove schede, come se ci si fosse arrivati con i pulsanti di "
+                "scorrimento."),
+            QStringLiteral(
                 "Nella finestra Allega file un documento trascinato sul riquadro di uno dei tre "
                 "allegati viene allegato come con il pulsante Sfoglia..., con la stessa domanda "
                 "se nella cartella Documenti_Allegati c'è già un file con lo stesso nome. Ciò che "
