@@ -1,3 +1,4 @@
+#include "shell/Maker.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
 #include "tools/DesktopCommand.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -276,6 +278,26 @@ private slots:
             QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(icon.pixel(side / 2, side / 2)), 255);
         }
+    }
+
+    // The metadata that software centres read name the program as its menu entry does.
+    void metainfoNamesTheSameProgram()
+    {
+        QFile file(PELLICORA_METAINFO);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMap<QString, QString> values;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"component")
+                continue;
+            const QString name = xml.name().toString();
+            values.insert(name, xml.readElementText(QXmlStreamReader::SkipChildElements));
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(QFileInfo(file).fileName(), Maker::applicationId() + ".metainfo.xml");
+        QCOMPARE(values.value("id"), Maker::applicationId());
+        QCOMPARE(values.value("launchable"),
+                 QFileInfo(DesktopIntegration("/opt", "/dati").entryPath()).fileName());
     }
 
     // Nothing is written, and the reason is given, when the entry could not start Pellicora
