@@ -8,6 +8,7 @@ source tools/setup-common.sh
 pellicora_install_missing
 pellicora_build
 cmake --build build --target layout
+dist/Pellicora/pellicora-tool desktop install || echo "Pellicora non è stato aggiunto al menu delle applicazioni."
 
 program=dist/Pellicora/pellicora
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -4,6 +4,7 @@
 #include "app/QtDialogs.h"
 #include "app/WindowSet.h"
 #include "kit/AppContext.h"
+#include "shell/Maker.h"
 
 #include <QDir>
 #include <QIcon>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     PellicoraApplication application(argc, argv, dialogs);
     application.setQuitOnLastWindowClosed(false);
     application.setWindowIcon(QIcon(QStringLiteral(":/kit/art/pellicora.svg")));
+    // Lets the desktop match the windows to the menu entry that pellicora-tool installs.
+    QGuiApplication::setDesktopFileName(Maker::applicationId());
 
     // The toolkit's own texts (file dialogs, edit menus) in Italian, like the rest.
     QTranslator qtTranslation;

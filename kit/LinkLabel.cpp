@@ -1,5 +1,7 @@
 #include "kit/LinkLabel.h"
 
+#include "kit/AccessibleCommand.h"
+
 #include <QMouseEvent>
 #include <utility>
 
@@ -16,12 +18,16 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setCursor(Qt::PointingHandCursor);
     setColour(restingColour);
     adjustSize();
+    setAccessibleName(text);
+    new AccessibleCommand(*this, QAccessible::Link, [this] { emit clicked(); });
 }
 
 void LinkLabel::attachIcon(QWidget& icon)
 {
     icon.setCursor(Qt::PointingHandCursor);
     icon.installEventFilter(this);
+    icon.setAccessibleName(accessibleName());
+    new AccessibleCommand(icon, QAccessible::Link, [this] { emit clicked(); });
 }
 
 bool LinkLabel::event(QEvent* event)

@@ -4,6 +4,7 @@
 
 // A link: underlined dark-blue text with the hand cursor that turns orange while the mouse
 // button is held on it, and an optional icon beside it that behaves exactly like the text.
+// Screen readers see both as links named by the text.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

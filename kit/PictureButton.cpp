@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
-PictureButton::PictureButton(const QString& resource, QSize size, QWidget* parent)
+PictureButton::PictureButton(const QString& resource, QSize size, const QString& function,
+                             QWidget* parent)
     : QAbstractButton(parent), m_art(resource)
 {
     setFixedSize(size);
+    setAccessibleName(function);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,5 +1,6 @@
 #include "kit/ScreenPhoto.h"
 
+#include "kit/AccessibleCommand.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
 #include "kit/PhotoView.h"
@@ -51,6 +52,8 @@ PhotoView* build(QDialog& dialog, const Screen& screen)
     picture->setObjectName(QStringLiteral("imgFoto"));
     picture->setGeometry(QRect(QPoint(0, 0), area));
     QObject::connect(picture, &PhotoView::clicked, &dialog, &QDialog::accept);
+    picture->setAccessibleName(QStringLiteral("Chiudi questa finestra"));
+    new AccessibleCommand(*picture, QAccessible::Button, [&dialog] { dialog.accept(); });
     return picture;
 }
 

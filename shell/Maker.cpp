@@ -7,6 +7,11 @@ QString productName()
     return QStringLiteral("Pellicora 5.0");
 }
 
+QString applicationId()
+{
+    return QStringLiteral("it.pellicora.Pellicora");
+}
+
 QString notice()
 {
     return QStringLiteral("© Pellicora, ") + webSiteLabel();

@@ -12,5 +12,7 @@ QString webSite();      // the web address handed to the shell
 QString emailAddress();
 // The mailto: link of the about window, quoted, with subject and body left unencoded.
 QString mailLink();
+// The one name of the program on the desktop: its menu entry, icon and metadata files.
+QString applicationId();
 
 } // namespace Maker

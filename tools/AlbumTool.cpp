@@ -2,6 +2,7 @@
 
 #include "storage/IoError.h"
 #include "tools/CardCommands.h"
+#include "tools/DesktopCommand.h"
 #include "tools/ExitCode.h"
 #include "tools/ExportCommand.h"
 #include "tools/ImportCommand.h"
@@ -33,6 +34,8 @@ const ToolCommand Commands[] = {
      &ExportCommand::run},
     {QLatin1StringView("import"), &ImportCommand::operands, &ImportCommand::help,
      &ImportCommand::run},
+    {QLatin1StringView("desktop"), &DesktopCommand::operands, &DesktopCommand::help,
+     &DesktopCommand::run},
 };
 
 bool asksForHelp(const QStringList& arguments)

@@ -6,6 +6,7 @@ PELLICORA_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libexif-dev
     fonts-liberation fonts-dejavu-core fontconfig poppler-utils
+    appstream desktop-file-utils libglib2.0-bin
     clang libclang-rt-14-dev
 )
 

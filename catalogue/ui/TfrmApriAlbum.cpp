@@ -47,16 +47,19 @@ TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Pl
 
     CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 410));
     auto* btnElimina =
-        new PictureButton(art(QStringLiteral("btnElimina.svg")), QSize(46, 45), panel);
+        new PictureButton(art(QStringLiteral("btnElimina.svg")), QSize(46, 45),
+                          QStringLiteral("Elimina l'album fotografico selezionato"), panel);
     place(btnElimina, QStringLiteral("btnElimina"), QPoint(34, 157));
     place(new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(96, 148));
-    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
+    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28),
+                                       HelpWindow::buttonFunction(), panel);
     place(imgGuida, QStringLiteral("imgGuida"), QPoint(931, 170));
 
     m_lstFiles = new QListWidget(panel);
     m_lstFiles->setFixedSize(926, 298);
     m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstFiles->setAccessibleName(QStringLiteral("Album fotografici"));
     // The order is ours (letters a-z folded), not the locale's: items go in already sorted.
     m_lstFiles->setSortingEnabled(false);
     m_lstFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -72,11 +75,11 @@ TfrmApriAlbum::TfrmApriAlbum(AppContext& context) : PersistentWindow(context, Pl
     m_lblCreati->setFixedWidth(926);
     place(m_lblCreati, QStringLiteral("lblCreati"), QPoint(34, 518));
 
-    auto* btnAnnulla =
-        new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58), panel);
+    auto* btnAnnulla = new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58),
+                                         QStringLiteral("Annulla"), panel);
     place(btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(20, 614));
-    auto* btnApri =
-        new PictureButton(art(QStringLiteral("btnApriArchivio.svg")), QSize(193, 58), panel);
+    auto* btnApri = new PictureButton(art(QStringLiteral("btnApriArchivio.svg")), QSize(193, 58),
+                                      QStringLiteral("Apri archivio"), panel);
     place(btnApri, QStringLiteral("btnApri"), QPoint(782, 614));
 
     connect(btnApri, &PictureButton::clicked, this, &TfrmApriAlbum::btnApriClick);

@@ -57,7 +57,8 @@ TfrmCreaAlbum::TfrmCreaAlbum(AppContext& context) : PersistentWindow(context, Pl
     CatalogueFrame::whiteBox(*panel, QRect(10, 145, 975, 175));
     place(new Picture(art(QStringLiteral("icoMano.svg")), QSize(30, 58), panel),
           QStringLiteral("icoMano"), QPoint(116, 155));
-    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28), panel);
+    auto* imgGuida = new PictureButton(QStringLiteral(":/kit/art/guida.svg"), QSize(29, 28),
+                                       HelpWindow::buttonFunction(), panel);
     place(imgGuida, QStringLiteral("imgGuida"), QPoint(944, 157));
     const QColor blanchedAlmond(0xFF, 0xEB, 0xCD);
     auto* bkgFile = new GradientWidget(blanchedAlmond, blanchedAlmond, panel);
@@ -70,15 +71,17 @@ TfrmCreaAlbum::TfrmCreaAlbum(AppContext& context) : PersistentWindow(context, Pl
     m_txtFile->setMaxLength(nameLimit);
     DesignedForm::applyFieldColours(*m_txtFile);
     m_txtFile->installEventFilter(this);
+    // Its caption is the instructions picture.
+    m_txtFile->setAccessibleName(QStringLiteral("Nome del nuovo album fotografico"));
     place(m_txtFile, QStringLiteral("txtFile"), QPoint(116, 236));
 
     place(new Picture(art(QStringLiteral("icoDonna.svg")), QSize(210, 344), panel),
           QStringLiteral("icoDonna"), QPoint(20, 338));
-    auto* btnAnnulla =
-        new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58), panel);
+    auto* btnAnnulla = new PictureButton(art(QStringLiteral("btnAnnulla.svg")), QSize(193, 58),
+                                         QStringLiteral("Annulla"), panel);
     place(btnAnnulla, QStringLiteral("btnAnnulla"), QPoint(574, 614));
-    auto* btnApplica =
-        new PictureButton(art(QStringLiteral("btnApplica.svg")), QSize(193, 58), panel);
+    auto* btnApplica = new PictureButton(art(QStringLiteral("btnApplica.svg")), QSize(193, 58),
+                                         QStringLiteral("Applica e chiudi"), panel);
     place(btnApplica, QStringLiteral("btnApplica"), QPoint(782, 614));
 
     connect(btnApplica, &PictureButton::clicked, this, &TfrmCreaAlbum::btnApplicaClick);

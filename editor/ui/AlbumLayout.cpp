@@ -187,7 +187,8 @@ AlbumWidgets build(QWidget& window)
     w.statusTexts.insert(shape(panel, {"bkgPulsantiFoto", {30, 526, 324, 56}, lightBlue}),
                          QString());
     for (const Command& command : commands) {
-        auto* button = new PictureButton(artwork(command.name), command.geometry.size(), panel);
+        auto* button = new PictureButton(artwork(command.name), command.geometry.size(),
+                                         QString::fromUtf8(command.statusText), panel);
         named(button, command.name, command.geometry);
         w.commands[static_cast<std::size_t>(command.command)] = button;
         w.statusTexts.insert(button, statusText(command));
@@ -206,17 +207,23 @@ AlbumWidgets build(QWidget& window)
     QLineEdit* previous = nullptr;
     for (std::size_t i = 0; i < CardForm::edits().size(); ++i) {
         const CardForm::Edit& field = CardForm::edits()[i];
+        QLabel* caption = nullptr;
         if (field.field == SchedaField::Note) {
             named(new Picture(artwork(field.captionName), QSize(50, 22), panel), field.captionName,
                   {30, 596, 50, 22});
         } else {
-            auto* caption = textLabel(
+            caption = textLabel(
                 panel, field.captionName,
                 {field.geometry.topLeft() - QPoint(0, 18), QSize(field.geometry.width(), 16)},
                 captionFont, Qt::black);
             caption->setText(QString::fromUtf8(field.caption));
         }
         auto* edit = named(new QLineEdit(panel), field.name, field.geometry);
+        // Screen readers name the edit by its caption; the picture caption has no text to give.
+        if (caption)
+            caption->setBuddy(edit);
+        else
+            edit->setAccessibleName(QString::fromUtf8(field.caption));
         edit->setFont(editFont);
         edit->setMaxLength(TScheda::layoutOf(field.field).maxBytes);
         DesignedForm::applyFieldColours(*edit);
@@ -224,9 +231,11 @@ AlbumWidgets build(QWidget& window)
             // Filled by the calendar or from the card, never by typing.
             edit->setReadOnly(true);
             edit->setAlignment(Qt::AlignCenter);
-            w.statusTexts.insert(edit, QStringLiteral("Fai clic su questo campo e premi un tasto "
-                                                      "qualsiasi per importare una data dal "
-                                                      "calendario."));
+            const QString howToFill = QStringLiteral("Fai clic su questo campo e premi un tasto "
+                                                     "qualsiasi per importare una data dal "
+                                                     "calendario.");
+            w.statusTexts.insert(edit, howToFill);
+            edit->setAccessibleDescription(howToFill);
         }
         if (previous)
             QWidget::setTabOrder(previous, edit);

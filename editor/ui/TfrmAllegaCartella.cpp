@@ -84,19 +84,21 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
     const QFont captionFont(QStringLiteral("Verdana"), 8);
 
     Slot slot;
-    DesignedForm::label(panel, numbered("lblNomeFile%1", number), {28, 90 + d, 338, 16},
-                        captionFont)
-        ->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
+    QLabel* fileCaption = DesignedForm::label(panel, numbered("lblNomeFile%1", number),
+                                              {28, 90 + d, 338, 16}, captionFont);
+    fileCaption->setText(QStringLiteral("Nome %1° file allegato:").arg(number));
     slot.txtFile =
         place(new QLineEdit(panel), numbered("txtFile%1", number), {28, 108 + d, 338, 22});
+    fileCaption->setBuddy(slot.txtFile);
     slot.txtFile->setReadOnly(true);
     slot.txtFile->setFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
     QPalette grey = slot.txtFile->palette();
     grey.setColor(QPalette::Text, Qt::gray);
     slot.txtFile->setPalette(grey);
 
-    auto* imgCancella =
-        new PictureButton(DesignedForm::art(u"editor", u"imgCancella.svg"), {22, 22}, panel);
+    auto* imgCancella = new PictureButton(
+        DesignedForm::art(u"editor", u"imgCancella.svg"), {22, 22},
+        QStringLiteral("Togli il %1° file allegato dalla scheda").arg(number), panel);
     place(imgCancella, numbered("imgCancella%1", number), QPoint(370, 108 + d));
     auto* btnSfoglia = button(panel, numbered("btnSfoglia%1", number), QStringLiteral("Sfoglia..."),
                               {400, 104 + d, 86, 28});
@@ -104,11 +106,12 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::buildSlot(QWidget* panel, int numbe
                           {494, 104 + d, 86, 28});
     slot.btnApri->setEnabled(false);
 
-    DesignedForm::label(panel, numbered("lblDescFile%1", number), {28, 140 + d, 552, 16},
-                        captionFont)
-        ->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
+    QLabel* descriptionCaption = DesignedForm::label(panel, numbered("lblDescFile%1", number),
+                                                     {28, 140 + d, 552, 16}, captionFont);
+    descriptionCaption->setText(QStringLiteral("Descrizione %1° file allegato:").arg(number));
     slot.txtDesc =
         place(new QLineEdit(panel), numbered("txtDesc%1", number), {28, 158 + d, 552, 22});
+    descriptionCaption->setBuddy(slot.txtDesc);
     slot.txtDesc->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
 
     if (number > 1)

@@ -34,9 +34,9 @@ TfrmCalendario::TfrmCalendario(QWidget* owner, Dialogs& dialogs, Opener opener, 
     }
     QWidget* panel = DesignedForm::centredPanel(*background, {230, 266});
 
-    DesignedForm::label(panel, QStringLiteral("lblCampo001"), {12, 8, 206, 16},
-                        QFont(QStringLiteral("Verdana"), 8))
-        ->setText(QStringLiteral("Importare una data:"));
+    QLabel* caption = DesignedForm::label(panel, QStringLiteral("lblCampo001"), {12, 8, 206, 16},
+                                          QFont(QStringLiteral("Verdana"), 8));
+    caption->setText(QStringLiteral("Importare una data:"));
     const QColor frame(0xD6, 0xDC, 0xE1);
     DesignedForm::shape(panel, QStringLiteral("bkgCalendario"), {12, 28, 206, 188}, frame, frame)
         ->setBorder(Qt::white);
@@ -49,6 +49,16 @@ TfrmCalendario::TfrmCalendario(QWidget* owner, Dialogs& dialogs, Opener opener, 
     m_calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     m_calAppuntamenti->setFont(QFont(QStringLiteral("Verdana"), 7));
     m_calAppuntamenti->setSelectedDate(today);
+    caption->setBuddy(m_calAppuntamenti);
+    // The calendar's own pieces, by the names the toolkit gives them, for screen readers.
+    const auto name = [this](const char* piece, const QString& function) {
+        if (auto* widget = m_calAppuntamenti->findChild<QWidget*>(QLatin1String(piece)))
+            widget->setAccessibleName(function);
+    };
+    name("qt_calendar_prevmonth", QStringLiteral("Mese precedente"));
+    name("qt_calendar_nextmonth", QStringLiteral("Mese successivo"));
+    name("qt_calendar_yearedit", QStringLiteral("Anno"));
+    name("qt_calendar_calendarview", caption->text());
 
     auto* btnAnnulla =
         button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {12, 224});

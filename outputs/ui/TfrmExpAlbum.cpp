@@ -28,12 +28,18 @@ namespace {
 const QColor windowColour(0xEE, 0xED, 0xED);
 const QColor slateBlue(0x6A, 0x5A, 0xCD);
 
-PictureButton* command(QWidget* panel, const char* name, const QRect& geometry)
+// What each command does, in the words of the information bar.
+const QString Esporta = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");
+const QString Guida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+const QString Esci = QStringLiteral("Esci da questo ambiente di lavoro.");
+
+PictureButton* command(QWidget* panel, const char* name, const QRect& geometry,
+                       const QString& function)
 {
     const QString objectName = QLatin1String(name);
     return DesignedForm::place(
         new PictureButton(DesignedForm::art(u"outputs", objectName + QStringLiteral(".svg")),
-                          geometry.size(), panel),
+                          geometry.size(), function, panel),
         objectName, geometry);
 }
 
@@ -57,14 +63,15 @@ TfrmExpAlbum::TfrmExpAlbum(QWidget* owner, AppContext& context, const QString& a
         QStringLiteral("imgLogo"), QPoint(13, 13));
     DesignedForm::place(new Picture(DesignedForm::art(u"outputs", u"icoHand.svg"), {31, 25}, panel),
                         QStringLiteral("icoHand"), QPoint(528, 32));
-    PictureButton* cmdEsporta = command(panel, "cmdEsporta", {566, 15, 49, 50});
-    PictureButton* cmdGuida = command(panel, "cmdGuida", {670, 13, 50, 55});
-    PictureButton* cmdEsci = command(panel, "cmdEsci", {766, 15, 40, 50});
+    PictureButton* cmdEsporta = command(panel, "cmdEsporta", {566, 15, 49, 50}, Esporta);
+    PictureButton* cmdGuida = command(panel, "cmdGuida", {670, 13, 50, 55}, Guida);
+    PictureButton* cmdEsci = command(panel, "cmdEsci", {766, 15, 40, 50}, Esci);
 
     m_table = new ExportTable(this);
     m_grdRecords =
         DesignedForm::place(new ExportGrid(panel), QStringLiteral("grdRecords"), {8, 80, 821, 409});
     m_grdRecords->setModel(m_table);
+    m_grdRecords->setAccessibleName(QStringLiteral("Schede dell'album fotografico"));
 
     QWidget* shpInfo = DesignedForm::shape(panel, QStringLiteral("shpInfo"), {8, 493, 821, 32},
                                            slateBlue, slateBlue);
@@ -73,10 +80,9 @@ TfrmExpAlbum::TfrmExpAlbum(QWidget* owner, AppContext& context, const QString& a
     panInfo->setText(QStringLiteral("Esportazione archivio in Microsoft Excel."));
 
     auto* info = new InfoBar(*panInfo);
-    info->describe(*cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    info->describe(*cmdGuida,
-                   QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    info->describe(*cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    info->describe(*cmdEsporta, Esporta);
+    info->describe(*cmdGuida, Guida);
+    info->describe(*cmdEsci, Esci);
     for (QWidget* piece :
          {background, panel, shpSfondo, shpInfo, static_cast<QWidget*>(m_grdRecords),
           m_grdRecords->viewport(), static_cast<QWidget*>(m_grdRecords->horizontalHeader())})

@@ -82,6 +82,7 @@ QToolBar* ReportPreview::toolBar()
     m_zoom = new QComboBox(bar);
     m_zoom->setObjectName(QStringLiteral("cmbZoom"));
     m_zoom->setToolTip(QStringLiteral("Zoom"));
+    m_zoom->setAccessibleName(m_zoom->toolTip());
     for (const qreal zoom : Zooms)
         m_zoom->addItem(QStringLiteral("%1 %").arg(qRound(zoom * 100)), zoom);
     m_zoom->addItem(QStringLiteral("Larghezza pagina"), PageWidth);

@@ -137,12 +137,14 @@ void TfrmTrovaAlbum::buildCriteriaPanel(QWidget* panel)
     for (std::size_t i = 0; i < Criteria.size(); ++i) {
         const Criterion& criterion = Criteria[i];
         const QPoint at = criterion.at + inFields;
-        DesignedForm::label(fields, QLatin1String(criterion.captionName),
-                            {at - QPoint(0, 25), QSize(CriterionSize.width(), 20)}, verdana(12))
-            ->setText(QString::fromUtf8(criterion.caption));
+        QLabel* caption = DesignedForm::label(
+            fields, QLatin1String(criterion.captionName),
+            {at - QPoint(0, 25), QSize(CriterionSize.width(), 20)}, verdana(12));
+        caption->setText(QString::fromUtf8(criterion.caption));
         m_criteria[i] = DesignedForm::highlightedEdit(fields, QLatin1String(criterion.edit),
                                                       QLatin1String(criterion.highlight),
                                                       {at, CriterionSize}, verdana(12, true));
+        caption->setBuddy(m_criteria[i]);
         m_criteria[i]->installEventFilter(this);
     }
     for (std::size_t i = 0; i + 1 < m_criteria.size(); ++i)
@@ -176,6 +178,8 @@ void TfrmTrovaAlbum::buildResultsPanel(QWidget* panel)
     picture(panel, "imgLente", {40, 110, 32, 32});
     m_txtTrova = DesignedForm::whiteEdit(panel, QStringLiteral("txtTrova"), {107, 115, 593, 22},
                                          verdana(12, true));
+    // Its caption is the instructions picture above it.
+    m_txtTrova->setAccessibleName(QStringLiteral("Parole da trovare nell'elenco"));
     m_txtTrova->installEventFilter(this);
     m_btnTrova = button(panel, "btnTrova", "Trova", {712, 111, 105, 30});
 
@@ -183,6 +187,7 @@ void TfrmTrovaAlbum::buildResultsPanel(QWidget* panel)
                         Qt::white);
     m_hits = new HitListModel(ListScrollWidth, this);
     m_lstRecords = place(new QListView(panel), QStringLiteral("lstRecords"), {16, 176, 801, 273});
+    m_lstRecords->setAccessibleName(QStringLiteral("Risultati di ricerca"));
     m_lstRecords->setModel(m_hits);
     // Every row the same size: any number of hits is laid out at once.
     m_lstRecords->setUniformItemSizes(true);

@@ -11,6 +11,7 @@
 #include "security/ui/PasswordWindowLook.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,18 +46,21 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext& context)
         shape(panel, QStringLiteral("shpSfondo"), DesignedForm::SteelBlue, QRect(8, 8, 369, 326));
     logo(shpSfondo, QStringLiteral(":/security/art/imgLogoCambiaPassword.svg"), QSize(353, 148));
 
-    label(shpSfondo, QStringLiteral("lblRigo05"), QStringLiteral("Vecchia password:"),
-          QRect(8, 162, 353, 18));
+    QLabel* lblRigo05 = label(shpSfondo, QStringLiteral("lblRigo05"),
+                              QStringLiteral("Vecchia password:"), QRect(8, 162, 353, 18));
     m_txtPasswordOld = passwordEdit(shpSfondo, QStringLiteral("txtPasswordOld"),
                                     QStringLiteral("effPasswordOld"), QRect(8, 186, 353, 22));
-    label(shpSfondo, QStringLiteral("lblRigo06"), QStringLiteral("Nuova password:"),
-          QRect(8, 216, 353, 18));
+    QLabel* lblRigo06 = label(shpSfondo, QStringLiteral("lblRigo06"),
+                              QStringLiteral("Nuova password:"), QRect(8, 216, 353, 18));
     m_txtPasswordNew = passwordEdit(shpSfondo, QStringLiteral("txtPasswordNew"),
                                     QStringLiteral("effPasswordNew"), QRect(8, 240, 353, 22));
-    label(shpSfondo, QStringLiteral("lblRigo07"), QStringLiteral("Conferma nuova password:"),
-          QRect(8, 270, 353, 18));
+    QLabel* lblRigo07 = label(shpSfondo, QStringLiteral("lblRigo07"),
+                              QStringLiteral("Conferma nuova password:"), QRect(8, 270, 353, 18));
     m_txtConferma = passwordEdit(shpSfondo, QStringLiteral("txtConferma"),
                                  QStringLiteral("effConferma"), QRect(8, 294, 353, 22));
+    lblRigo05->setBuddy(m_txtPasswordOld);
+    lblRigo06->setBuddy(m_txtPasswordNew);
+    lblRigo07->setBuddy(m_txtConferma);
 
     QPushButton* cmdEsci =
         button(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 346, 146, 32));

@@ -10,6 +10,7 @@
 #include "security/ui/PasswordWindowLook.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,10 +34,12 @@ TfrmPassword::TfrmPassword(AppContext& context) : PersistentWindow(context, Plac
 
     GradientWidget* shpTitolo =
         shape(shpSfondo, QStringLiteral("shpTitolo"), LightBlue, QRect(8, 176, 328, 81));
-    label(shpTitolo, QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."),
-          QRect(14, 8, 300, 20));
+    QLabel* lblRigo05 =
+        label(shpTitolo, QStringLiteral("lblRigo05"),
+              QStringLiteral("Immetti la password e premi OK."), QRect(14, 8, 300, 20));
     m_txtPassword = passwordEdit(shpTitolo, QStringLiteral("txtPassword"),
                                  QStringLiteral("effPassword"), QRect(14, 44, 230, 22));
+    lblRigo05->setBuddy(m_txtPassword);
     m_cmdOK =
         button(shpTitolo, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(262, 38, 49, 33));
     m_cmdOK->setEnabled(false);

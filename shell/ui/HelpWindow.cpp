@@ -13,4 +13,9 @@ void open(QWidget& owner, AppContext& context, HelpTopic topic)
     context.dialogs.runModal(guida);
 }
 
+QString buttonFunction()
+{
+    return QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
+}
+
 } // namespace HelpWindow

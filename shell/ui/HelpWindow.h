@@ -9,4 +9,6 @@ struct AppContext;
 // topic's title and text, shown modally and destroyed when it closes.
 namespace HelpWindow {
 void open(QWidget& owner, AppContext& context, HelpTopic topic);
+// What a help button does, in the words of the status lines.
+QString buttonFunction();
 } // namespace HelpWindow

@@ -48,25 +48,49 @@ TfrmAvvio::TfrmAvvio(AppContext& context) : PersistentWindow(context, Placement:
         QSize size;
         QPoint position;
         void (TfrmAvvio::*click)();
+        QString function;               // what it does, for screen readers
         const char* resource = nullptr; // when not the start window's own picture of that name
     };
+    const QString crea = QStringLiteral("Crea nuovo album fotografico");
+    const QString apri = QStringLiteral("Apri album fotografico esistente");
     const Command commands[] = {
-        {"imgInfo", {30, 30}, {8, 8}, &TfrmAvvio::imgInfoClick},
+        {"imgInfo",
+         {30, 30},
+         {8, 8},
+         &TfrmAvvio::imgInfoClick,
+         QStringLiteral("Informazioni su ") + Maker::productName()},
         // The question mark every window's help button shows.
-        {"imgGuida", {29, 28}, {958, 8}, &TfrmAvvio::imgGuidaClick, ":/kit/art/guida.svg"},
-        {"imgCrea", {368, 368}, {64, 128}, &TfrmAvvio::creaClick},
-        {"btnCrea", {442, 79}, {27, 508}, &TfrmAvvio::creaClick},
-        {"imgApri", {368, 368}, {563, 128}, &TfrmAvvio::apriClick},
-        {"btnApri", {442, 79}, {526, 508}, &TfrmAvvio::apriClick},
-        {"imgSito", {961, 22}, {17, 614}, &TfrmAvvio::imgSitoClick},
-        {"imgCopyright", {23, 22}, {8, 662}, &TfrmAvvio::imgCopyrightClick},
-        {"imgEsci", {17, 18}, {970, 666}, &TfrmAvvio::imgEsciClick},
+        {"imgGuida",
+         {29, 28},
+         {958, 8},
+         &TfrmAvvio::imgGuidaClick,
+         HelpWindow::buttonFunction(),
+         ":/kit/art/guida.svg"},
+        {"imgCrea", {368, 368}, {64, 128}, &TfrmAvvio::creaClick, crea},
+        {"btnCrea", {442, 79}, {27, 508}, &TfrmAvvio::creaClick, crea},
+        {"imgApri", {368, 368}, {563, 128}, &TfrmAvvio::apriClick, apri},
+        {"btnApri", {442, 79}, {526, 508}, &TfrmAvvio::apriClick, apri},
+        {"imgSito",
+         {961, 22},
+         {17, 614},
+         &TfrmAvvio::imgSitoClick,
+         QStringLiteral("Visita il sito ") + Maker::webSiteLabel()},
+        {"imgCopyright",
+         {23, 22},
+         {8, 662},
+         &TfrmAvvio::imgCopyrightClick,
+         QStringLiteral("Mostra il banner del produttore")},
+        {"imgEsci",
+         {17, 18},
+         {970, 666},
+         &TfrmAvvio::imgEsciClick,
+         QStringLiteral("Esci dal programma")},
     };
     for (const Command& command : commands) {
         const QString name = QLatin1String(command.name);
         const QString resource =
             command.resource ? QString::fromLatin1(command.resource) : art(name);
-        auto* button = new PictureButton(resource, command.size, panel);
+        auto* button = new PictureButton(resource, command.size, command.function, panel);
         place(button, name, command.position);
         connect(button, &QAbstractButton::clicked, this, command.click);
     }

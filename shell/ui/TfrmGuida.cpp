@@ -38,6 +38,8 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
     m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtGuida->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
     m_txtGuida->setGeometry(8, 132, 625, 350);
+    // Named by the title above it; not the title's buddy, which would read & as a mnemonic.
+    m_txtGuida->setAccessibleName(m_lblTitolo->text());
 
     connect(DialogFrame::link(panel, QStringLiteral("imgPDF"), {27, 27}, {8, 497},
                               QStringLiteral("Visualizza guida in formato PDF")),
@@ -49,6 +51,7 @@ TfrmGuida::TfrmGuida(QWidget* owner, AppContext& context) : QDialog(owner), m_co
 void TfrmGuida::setTopic(const QString& title, const QString& text)
 {
     m_lblTitolo->setText(title);
+    m_txtGuida->setAccessibleName(title);
     m_txtGuida->setPlainText(text);
 }
 
