@@ -177,9 +177,7 @@ AlbumWidgets build(QWidget& window)
         w.statusTexts.insert(shape(panel, area), QString());
 
     w.imgFoto = named(new PhotoView(panel), "imgFoto", {38, 102, 614, 410});
-    w.statusTexts.insert(
-        w.imgFoto, QStringLiteral("Trascina qui una foto per caricarla, oppure più foto o una "
-                                  "cartella per importarle come nuove schede (Ctrl+I)."));
+    w.statusTexts.insert(w.imgFoto, QString());
     w.imgBianco = named(new PhotoView(panel), "imgBianco", {38, 102, 614, 410});
     w.imgBianco->hide();
     w.imgBianco->setPhoto(placeholder());
