@@ -1,19 +1,26 @@
-# Shared by run.sh and test.sh: install what is missing, then build in build/.
-# shellcheck shell=bash
+# Shared by run.sh and test.sh: install what is missing, configure and build in build/.
+# shellcheck shell=bash disable=SC2034  # the lists are read by the scripts that source this file
 
-PELLICORA_PACKAGES=(
+# What building and running the program needs.
+PELLICORA_RUN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libexif-dev
-    fonts-liberation fonts-dejavu-core fontconfig poppler-utils
-    appstream desktop-file-utils libglib2.0-bin
+    fonts-liberation fonts-dejavu-core fontconfig
+)
+
+# What only the tests need besides: the PDF readers, the desktop validators and the fuzz
+# targets' compiler and runtimes.
+PELLICORA_TEST_PACKAGES=(
+    poppler-utils appstream desktop-file-utils libglib2.0-bin
     clang libclang-rt-14-dev
 )
 
+# Installs those of the given packages that are missing.
 pellicora_install_missing() {
     local missing=()
     local package
-    for package in "${PELLICORA_PACKAGES[@]}" "$@"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -27,7 +34,10 @@ pellicora_install_missing() {
     fi
 }
 
-pellicora_build() {
+pellicora_configure() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build build --parallel "$(nproc)"
+}
+
+pellicora_build() {
+    cmake --build build --parallel "$(nproc)" "$@"
 }
