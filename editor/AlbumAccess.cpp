@@ -7,9 +7,9 @@ namespace AlbumAccess {
 namespace {
 using Outcome = MoveStep::Outcome;
 
-MoveStep show(qint64 index)
+MoveStep show(qint64 position)
 {
-    return {Outcome::Show, index};
+    return {Outcome::Show, position};
 }
 } // namespace
 
@@ -17,22 +17,22 @@ MoveStep planMove(Move command, Position position, qint64 count)
 {
     switch (command) {
     case Move::First:
-        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(0);
+        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(1);
     case Move::Last:
-        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(count - 1);
+        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(count);
     case Move::Next: {
         if (count == 0)
-            return {Outcome::EmptyAlbum, -1, true};
+            return {Outcome::EmptyAlbum, 0, true};
         // A card not yet in the album counts as position 0.
         const qint64 current = position.value_or(0);
-        return current < count ? show(current) : MoveStep{Outcome::Stay};
+        return current < count ? show(current + 1) : MoveStep{Outcome::Stay};
     }
     case Move::Previous:
         if (position == 1)
             return {Outcome::Stay};
         if (count == 0)
             return {Outcome::EmptyAlbum};
-        return show(position ? *position - 2 : 0);
+        return show(position ? *position - 1 : 1);
     }
     return {Outcome::Stay};
 }
@@ -42,7 +42,7 @@ MoveStep move(const QString& albumPath, Move command, Position position, TScheda
     AlbumFile album(albumPath);
     const MoveStep step = planMove(command, position, album.count());
     if (step.outcome == Outcome::Show) {
-        album.seek(step.index);
+        album.seek(step.position);
         album.read(buffer);
     }
     album.close();

@@ -27,15 +27,13 @@ struct MoveStep
 {
     enum class Outcome
     {
-        Show,       // the record at index was read: show it at position index + 1
+        Show,       // the card at position was read: show it
         EmptyAlbum, // nothing to show: the album holds no card
         Stay,       // at an end of the album: nothing happens
     };
     Outcome outcome;
-    qint64 index = -1;
+    qint64 position = 0;
     bool clearPosition = false; // the card on screen loses its position
-
-    qint64 position() const { return index + 1; }
 };
 
 // Pure: what a browse command does.

@@ -265,7 +265,7 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
     }
     switch (step.outcome) {
     case Outcome::Show:
-        subMostraScheda(step.position());
+        subMostraScheda(step.position);
         break;
     case Outcome::EmptyAlbum:
         if (step.clearPosition)

@@ -34,41 +34,41 @@ private slots:
         QTest::addColumn<qint64>("position"); // 0: a card not yet in the album
         QTest::addColumn<int>("count");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shown"); // the position read
         QTest::addColumn<bool>("clearPosition");
 
         QTest::newRow("first, empty album")
-            << Move::First << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::First << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("first from card 2")
-            << Move::First << qint64(2) << 3 << Outcome::Show << 0 << false;
+            << Move::First << qint64(2) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("last, empty album")
-            << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("last from new card")
-            << Move::Last << qint64(0) << 5 << Outcome::Show << 4 << false;
+            << Move::Last << qint64(0) << 5 << Outcome::Show << 5 << false;
         QTest::newRow("next, empty album")
-            << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << true;
+            << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << true;
         QTest::newRow("next, emptied album")
-            << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << -1 << true;
+            << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << 0 << true;
         QTest::newRow("next from new card")
-            << Move::Next << qint64(0) << 3 << Outcome::Show << 0 << false;
+            << Move::Next << qint64(0) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("next from card 2")
-            << Move::Next << qint64(2) << 3 << Outcome::Show << 2 << false;
+            << Move::Next << qint64(2) << 3 << Outcome::Show << 3 << false;
         QTest::newRow("next at the last card")
-            << Move::Next << qint64(3) << 3 << Outcome::Stay << -1 << false;
+            << Move::Next << qint64(3) << 3 << Outcome::Stay << 0 << false;
         QTest::newRow("previous at card 1")
-            << Move::Previous << qint64(1) << 3 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 3 << Outcome::Stay << 0 << false;
         QTest::newRow("previous at card 1, empty album")
-            << Move::Previous << qint64(1) << 0 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 0 << Outcome::Stay << 0 << false;
         QTest::newRow("previous, empty album")
-            << Move::Previous << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::Previous << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("previous from new card")
-            << Move::Previous << qint64(0) << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(0) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("previous from card 2")
-            << Move::Previous << qint64(2) << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(2) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("previous from card 3")
-            << Move::Previous << qint64(3) << 3 << Outcome::Show << 1 << false;
+            << Move::Previous << qint64(3) << 3 << Outcome::Show << 2 << false;
         QTest::newRow("previous, past the end: the read fails")
-            << Move::Previous << qint64(9) << 3 << Outcome::Show << 7 << false;
+            << Move::Previous << qint64(9) << 3 << Outcome::Show << 8 << false;
     }
     void planMove()
     {
@@ -76,13 +76,13 @@ private slots:
         QFETCH(qint64, position);
         QFETCH(int, count);
         QFETCH(Outcome, outcome);
-        QFETCH(int, index);
+        QFETCH(int, shown);
         QFETCH(bool, clearPosition);
 
         const AlbumAccess::MoveStep step = AlbumAccess::planMove(move, positionOf(position), count);
         QCOMPARE(step.outcome, outcome);
         if (outcome == Outcome::Show)
-            QCOMPARE(step.index, index);
+            QCOMPARE(step.position, shown);
         QCOMPARE(step.clearPosition, clearPosition);
     }
 
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(FileBytes::write(path, albumOf(4)));
         TScheda buffer;
         const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, 4, buffer);
-        QCOMPARE(step.position(), 3);
+        QCOMPARE(step.position, 3);
         QCOMPARE(buffer.text(SchedaField::Titolo), QStringLiteral("Scheda 3"));
         QCOMPARE(FileBytes::read(path), albumOf(4));
     }

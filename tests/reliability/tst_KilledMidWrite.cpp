@@ -100,7 +100,7 @@ private slots:
             QVERIFY(count - whole >= run.lines.size());
             for (qint64 i = 0; i < count - whole; ++i) {
                 TScheda card;
-                file.seek(whole + i);
+                file.seek(whole + i + 1);
                 file.read(card);
                 const Origin origin{u'K', first + i};
                 QVERIFY2(GeneratedCards::originOf(card) == origin,
