@@ -6,6 +6,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoExif.h"
+#include "storage/PhotoReader.h"
 #include "storage/PhotoStore.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
@@ -14,8 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-
-#include <optional>
 
 namespace ImportCommand {
 
@@ -28,14 +27,9 @@ struct NewCard
     bool dated = false;
 };
 
-// The card a photo file makes; nothing when the file is not a picture.
-std::optional<NewCard> cardFrom(const QString& path)
+// The card a photo file makes.
+NewCard cardFrom(const QString& path, const Photo& photo)
 {
-    const Photo photo = Photo::fromFile(path);
-    // A JPEG whose header reads while its picture does not decode would only ever show the
-    // placeholder.
-    if (photo.isNull() || photo.render({64, 64}).isNull())
-        return std::nullopt;
     CardTexts texts;
     CardFields::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();
     PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
@@ -59,8 +53,9 @@ QString help()
         "          data di scatto e fotocamera vengono dai dati EXIF della foto (una foto\n"
         "          senza data è importata con la data vuota, e la riga lo dice); la foto è\n"
         "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
-        "          file che non è un'immagine è segnalato e saltato; l'album deve esistere ed\n"
-        "          essere un file .alb, e resta bloccato per tutta l'importazione\n");
+        "          file che non è un file regolare, non è un'immagine che si decodifica o\n"
+        "          supera i 250 milioni di pixel è segnalato e saltato; l'album deve esistere\n"
+        "          ed essere un file .alb, e resta bloccato per tutta l'importazione\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)
@@ -100,14 +95,16 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
         const AlbumFile::Lock lock = album.lockExclusive();
         for (qsizetype done = 0; done < photos.size(); ++done) {
             const QString& path = photos[done];
-            if (const std::optional<NewCard> card = cardFrom(path)) {
+            const PhotoReader::Result read = PhotoReader::read(path);
+            if (!read.photo.isNull()) {
+                const NewCard card = cardFrom(path, read.photo);
                 // The photo goes first, so that no card is ever without its photo.
                 const qint64 position = album.count() + 1;
                 const QString photoPath = PhotoStore::photoPath(programFolder, albumName, position);
-                if (!PhotoStore::writePhoto(card->photo, programFolder, albumName, position))
+                if (!PhotoStore::writePhoto(card.photo, programFolder, albumName, position))
                     throw IoError(QStringLiteral("impossibile scrivere la foto %1").arg(photoPath));
                 try {
-                    album.append(card->record);
+                    album.append(card.record);
                 } catch (const IoError&) {
                     QFile::remove(photoPath); // it belongs to no card
                     throw;
@@ -116,13 +113,11 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
                 last = position;
                 tool.output().write(
                     (QString::number(position) + u'\t' + path +
-                     (card->dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
+                     (card.dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
                         .toUtf8());
             } else {
                 ++skipped;
-                tool.report(QFileInfo::exists(path)
-                                ? QStringLiteral("%1 non è un'immagine: saltato").arg(path)
-                                : QStringLiteral("%1 non esiste: saltato").arg(path));
+                tool.report(QStringLiteral("%1 %2: saltato").arg(path, read.reason));
             }
             if (std::chrono::milliseconds(sinceProgress.elapsed()) >= progressEvery &&
                 done + 1 < photos.size()) {

@@ -292,8 +292,13 @@ void TfrmAlbum::subMostraScheda(qint64 position)
 
 void TfrmAlbum::subApriFoto()
 {
-    const Photo stored = PhotoStore::readPhoto(context().programFolder, m_albumName, *m_position);
-    m_keepStoredPhoto = !showPhoto(stored);
+    const PhotoReader::Result stored =
+        PhotoStore::readPhotoFile(context().programFolder, m_albumName, *m_position);
+    // A picture that stands there but cannot be shown (too large, not decodable here) is the
+    // photographer's own: saving the card must not put the placeholder in its place.
+    const bool unshownPicture = stored.outcome == PhotoReader::Outcome::TooLarge ||
+                                stored.outcome == PhotoReader::Outcome::Undecodable;
+    m_keepStoredPhoto = !showPhoto(stored.photo) || unshownPicture;
 }
 
 void TfrmAlbum::subSalvaFoto()

@@ -3,6 +3,7 @@
 #include "storage/TScheda.h"
 #include "support/ExifJpeg.h"
 #include "support/FileBytes.h"
+#include "support/HostileJpeg.h"
 #include "tools/AlbumTool.h"
 #include "tools/ImportCommand.h"
 #include "tools/ToolContext.h"
@@ -17,6 +18,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +132,65 @@ private slots:
         QCOMPARE(QImageReader(photo(6)).size(), QSize(50, 40));
         QVERIFY(!QFileInfo::exists(photo(7)));
         QCOMPARE(FileBytes::read(files[0]), sunset); // the user's files stay where they were
+    }
+
+    // A file that only looks like a photo is said and skipped with its reason, read no
+    // further than it takes to tell; the photos around it are imported.
+    void unusableFilesAreSkipped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than a camera's")
+            << "bomb"
+            << "è un'immagine troppo grande: 40000 × 40000 pixel, più di 250 milioni";
+        QTest::newRow("not decodable") << "broken"
+                                       << "è un'immagine che non si decodifica";
+        QTest::newRow("FIFO") << "fifo"
+                              << "non è un file regolare";
+        QTest::newRow("folder") << "folder"
+                                << "non è un file regolare";
+        QTest::newRow("missing") << "missing"
+                                 << "non esiste";
+        QTest::newRow("name not UTF-8") << "name"
+                                        << "nome di file non valido (non è testo UTF-8)";
+    }
+    void unusableFilesAreSkipped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString before = userFile("prima.jpg", ExifJpeg::jpeg(canon));
+        const QString after = userFile("dopo.jpg", ExifJpeg::jpeg(nikon));
+        QString unusable = m_folder.filePath("Scheda SD/" + kind + ".jpg");
+        const QByteArray name = QFile::encodeName(unusable);
+        const QByteArray notUtf8 = name + "\xff";
+        if (kind == "bomb")
+            QVERIFY(FileBytes::write(unusable, HostileJpeg::claimingSize({40000, 40000})));
+        else if (kind == "broken")
+            QVERIFY(FileBytes::write(
+                unusable, HostileJpeg::withoutQuantisationTables(ExifJpeg::jpeg(canon))));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(unusable));
+        else if (kind == "name") {
+            // The photo is there under bytes that are not UTF-8; the program is given the
+            // text the system makes of them.
+            const QByteArray jpeg = ExifJpeg::jpeg(canon);
+            const int file = ::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(file >= 0);
+            QCOMPARE(::write(file, jpeg.constData(), jpeg.size()), ssize_t(jpeg.size()));
+            ::close(file);
+            unusable = QFile::decodeName(notUtf8);
+        }
+
+        const ToolOutcome outcome = runTool({"import", album(), before, unusable, after});
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.output, "3\t" + before.toUtf8() + "\n4\t" + after.toUtf8() + "\n");
+        const QByteArray said = (unusable + ' ' + reason + ": saltato").toUtf8();
+        QVERIFY2(outcome.errors.contains(said), outcome.errors.constData());
+        QCOMPARE(QFileInfo(album()).size(), 4 * TScheda::Size);
+        QVERIFY(!QFileInfo::exists(photo(5)));
+        ::unlink(notUtf8.constData()); // a name that is no text is removed by its bytes
     }
 
     void everyPhotoImportedIsSuccess()
