@@ -8,8 +8,9 @@
 // or a power cut the target holds either its previous content or the whole new one. An
 // existing target keeps its permissions, and one that could not be written in place (no
 // write permission) is never replaced. Until commit() the target is untouched; a temporary
-// file left uncommitted is removed. Every failure throws IoError, and leaves the target as it
-// was: once the target is replaced, a folder that cannot be synced is not reported.
+// file left uncommitted is removed. A symbolic link in the target's place is refused, never
+// written through. Every failure throws IoError, and leaves the target as it was: once the
+// target is replaced, a folder that cannot be synced is not reported.
 class AtomicFile
 {
 public:
