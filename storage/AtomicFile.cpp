@@ -137,14 +137,22 @@ void AtomicFile::write(QByteArrayView bytes)
     m_written += bytes.size();
 }
 
-void AtomicFile::commit()
+void AtomicFile::sync()
 {
     if (m_descriptor < 0)
         fail(QStringLiteral("scrivere"), EBADF);
     if (m_inPlace && ::ftruncate(m_descriptor, m_written) != 0)
         fail(QStringLiteral("accorciare"), errno);
+    if (m_synced == m_written)
+        return;
     if (const int error = PosixIo::sync(m_descriptor))
         fail(QStringLiteral("salvare su disco"), error);
+    m_synced = m_written;
+}
+
+void AtomicFile::commit()
+{
+    sync();
     const int closed = ::close(m_descriptor);
     m_descriptor = -1;
     if (closed != 0)

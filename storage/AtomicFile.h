@@ -30,6 +30,9 @@ public:
     // Appends to the new content. After a failure the new content is dropped and commit()
     // fails too.
     void write(QByteArrayView bytes);
+    // Puts the new content written so far on disk, so that what commit() has left to do is
+    // give it the target's name.
+    void sync();
     // Puts the new content in place of the target, durably.
     void commit();
 
@@ -47,5 +50,6 @@ private:
     QByteArray m_temporary; // empty once renamed, and when writing in place
     int m_descriptor = -1;
     qint64 m_written = 0;
+    qint64 m_synced = -1; // bytes on disk after the last sync
     bool m_inPlace = false;
 };

@@ -1,6 +1,7 @@
 #include "tools/ImportCommand.h"
 
 #include "catalogue/AlbumNaming.h"
+#include "editor/AlbumAccess.h"
 #include "editor/CardForm.h"
 #include "editor/PhotoFacts.h"
 #include "storage/AlbumFile.h"
@@ -13,14 +14,13 @@
 #include "tools/ToolContext.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 
 namespace ImportCommand {
 
 namespace {
 
-struct NewCard
+struct PhotoCard
 {
     TScheda record;
     Photo photo;
@@ -28,12 +28,12 @@ struct NewCard
 };
 
 // The card a photo file makes.
-NewCard cardFrom(const QString& path, const Photo& photo)
+PhotoCard cardFrom(const QString& path, const Photo& photo)
 {
     CardTexts texts;
     CardFields::at(texts, SchedaField::Titolo) = QFileInfo(path).completeBaseName();
     PhotoFacts::fillEmpty(texts, PhotoExif::read(photo.jpegBytes()));
-    NewCard card{{}, photo, !CardFields::at(texts, SchedaField::Data).isEmpty()};
+    PhotoCard card{{}, photo, !CardFields::at(texts, SchedaField::Data).isEmpty()};
     CardFields::fill(card.record, texts);
     return card;
 }
@@ -55,7 +55,8 @@ QString help()
         "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
         "          file che non è un file regolare, non è un'immagine che si decodifica o\n"
         "          supera i 250 milioni di pixel è segnalato e saltato; l'album deve esistere\n"
-        "          ed essere un file .alb, e resta bloccato per tutta l'importazione\n");
+        "          ed essere un file .alb; è bloccato solo mentre ogni scheda e la sua foto\n"
+        "          vengono scritte, dopo che la foto è stata letta e controllata\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)
@@ -64,7 +65,6 @@ int run(ToolContext& tool, const QStringList& operands)
 }
 
 int run(ToolContext& tool, const QStringList& arguments, std::chrono::milliseconds progressEvery)
-
 {
     if (arguments.size() < 2)
         return tool.wrongUse(arguments.isEmpty()
@@ -78,43 +78,51 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
     const QString programFolder = albumFile.absolutePath() + u'/';
     const QString albumName = AlbumNaming::albumNameOf(albumFile.fileName());
 
-    qint64 first = 0;
-    qint64 last = 0;
+    QList<qint64> positions; // of the cards imported, in order
     qsizetype skipped = 0;
     const auto imported = [&] {
-        return first == 0 ? QStringLiteral("nessuna foto importata")
-                          : QStringLiteral("foto importate nelle posizioni dalla %1 alla %2")
-                                .arg(first)
-                                .arg(last);
+        if (positions.isEmpty())
+            return QStringLiteral("nessuna foto importata");
+        const qint64 first = positions.first();
+        const qint64 last = positions.last();
+        if (last - first + 1 == positions.size())
+            return QStringLiteral("foto importate nelle posizioni dalla %1 alla %2")
+                .arg(first)
+                .arg(last);
+        return QStringLiteral("%1 foto importate nelle posizioni dalla %2 alla %3, tra schede "
+                              "aggiunte intanto da altri programmi")
+            .arg(positions.size())
+            .arg(first)
+            .arg(last);
     };
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     try {
         AlbumFile album = AlbumFile::openExisting(albumPath, AlbumFile::Links::Refuse);
-        // Nobody else's card can take a position between our photo and our card.
-        const AlbumFile::Lock lock = album.lockExclusive();
         for (qsizetype done = 0; done < photos.size(); ++done) {
             const QString& path = photos[done];
+            // Read, checked and encoded before the album is locked: however long a photo
+            // takes, no other program waits for it.
             const PhotoReader::Result read = PhotoReader::read(path);
             if (!read.photo.isNull()) {
-                const NewCard card = cardFrom(path, read.photo);
-                // The photo goes first, so that no card is ever without its photo.
-                const qint64 position = album.count() + 1;
-                const QString photoPath = PhotoStore::photoPath(programFolder, albumName, position);
-                if (!PhotoStore::writePhoto(card.photo, programFolder, albumName, position))
-                    throw IoError(QStringLiteral("impossibile scrivere la foto %1").arg(photoPath));
-                try {
-                    album.append(card.record);
-                } catch (const IoError&) {
-                    QFile::remove(photoPath); // it belongs to no card
-                    throw;
-                }
-                first = first == 0 ? position : first;
-                last = position;
+                const PhotoCard card = cardFrom(path, read.photo);
+                const AlbumAccess::NewCard stored = AlbumAccess::appendWithPhoto(
+                    album, card.record, card.photo, {programFolder, albumName},
+                    AlbumAccess::WithoutPhoto::Refused);
+                positions << stored.position;
+                // Each line as soon as its card is stored, so that whoever reads them knows
+                // how far the import has come, even if it is stopped.
                 tool.output().write(
-                    (QString::number(position) + u'\t' + path +
+                    (QString::number(stored.position) + u'\t' + path +
                      (card.dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
                         .toUtf8());
+                tool.output().finish();
+                if (!stored.photoStored)
+                    throw IoError(
+                        QStringLiteral("impossibile dare alla foto della scheda %1 il "
+                                       "suo nome %2; la scheda resta senza foto")
+                            .arg(stored.position)
+                            .arg(PhotoStore::photoPath(programFolder, albumName, stored.position)));
             } else {
                 ++skipped;
                 tool.report(QStringLiteral("%1 %2: saltato").arg(path, read.reason));
@@ -126,7 +134,6 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
                 sinceProgress.restart();
             }
         }
-        tool.output().finish();
     } catch (const IoError& error) {
         tool.report(QStringLiteral("%1; importazione interrotta, %2")
                         .arg(QString::fromUtf8(error.what()), imported()));

@@ -229,14 +229,12 @@ void TfrmAlbum::cmdSalvaClick()
         return;
     }
     CardFields::fill(m_scheda, texts);
+    // A stored photo this program cannot show stays as it is.
+    const Photo photo = m_keepStoredPhoto ? Photo() : m_ui.imgFoto->photo();
     AlbumAccess::SaveStep step;
     try {
-        step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda,
-                                 [this](qint64 position) {
-                                     // The photo takes its name from the position.
-                                     setPosition(position);
-                                     subSalvaFoto();
-                                 });
+        step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda, photo,
+                                 {context().programFolder, m_albumName});
     } catch (const IoError& error) {
         reportAccessError(error);
         return;
@@ -245,6 +243,10 @@ void TfrmAlbum::cmdSalvaClick()
         context().dialogs.warning(this, QString::fromUtf8(changedElsewhere));
         return;
     }
+    setPosition(step.position);
+    // A photo that cannot be written is no failure of the save.
+    if (!photo.isNull() && !step.photoStored)
+        showPlaceholder();
     m_storedRecord = m_scheda;
     context().dialogs.information(
         this, step.outcome == AlbumAccess::SaveStep::Outcome::Appended
@@ -299,16 +301,6 @@ void TfrmAlbum::subApriFoto()
     const bool unshownPicture = stored.outcome == PhotoReader::Outcome::TooLarge ||
                                 stored.outcome == PhotoReader::Outcome::Undecodable;
     m_keepStoredPhoto = !showPhoto(stored.photo) || unshownPicture;
-}
-
-void TfrmAlbum::subSalvaFoto()
-{
-    if (m_keepStoredPhoto)
-        return;
-    // A photo that cannot be written is no failure of the save.
-    if (!PhotoStore::writePhoto(m_ui.imgFoto->photo(), context().programFolder, m_albumName,
-                                *m_position))
-        showPlaceholder();
 }
 
 bool TfrmAlbum::showPhoto(const Photo& photo)

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,6 +277,64 @@ private slots:
         const QStringList left =
             QDir(m_folder.filePath("Album_Fotografico")).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, imported ? QStringList{"Viaggi_Foto_3.jpg"} : QStringList());
+    }
+
+    // At every moment of an import, as a kill would leave the files, each photo under a
+    // card's name has its card: a photo at the position after the last card would be shown
+    // by whichever card is appended next, by any program.
+    void noPhotoEverWaitsForItsCard()
+    {
+        const QStringList files{userFile("uno.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("due.jpg", ExifJpeg::jpeg(nikon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg({}))};
+        const QDir photos(m_folder.filePath("Album_Fotografico"));
+        QStringList adopted;
+        int looks = 0;
+        SystemCallFaults::watch(m_folder.path(), [&](const QString& path) {
+            ++looks;
+            const qint64 cards = QFileInfo(album()).size() / TScheda::Size;
+            for (const QString& name : photos.entryList({"Viaggi_Foto_*.jpg"}, QDir::Files)) {
+                if (name.section('_', 2).chopped(4).toLongLong() > cards)
+                    adopted << name + " before its card, at " + QFileInfo(path).fileName();
+            }
+        });
+        const ToolOutcome outcome = runTool(QStringList{"import", album()} + files);
+        SystemCallFaults::clear();
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(adopted, QStringList());
+        QVERIFY(looks > 6); // the album's writes and the photos' files, at the least
+        QCOMPARE(photos.entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Viaggi_Foto_3.jpg", "Viaggi_Foto_4.jpg", "Viaggi_Foto_5.jpg"}));
+    }
+
+    // Each photo is read while the album is free, so that a large or slow one keeps no other
+    // program waiting; and each card's line is out before the next photo is read.
+    void photosAreReadWithTheAlbumFree()
+    {
+        const QStringList files{userFile("uno.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("due.jpg", ExifJpeg::jpeg(nikon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg({}))};
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        QBuffer in;
+        ToolContext tool(in, out, err);
+        QStringList seen;
+        SystemCallFaults::watch(m_folder.filePath("Scheda SD/"), [&](const QString& path) {
+            const int other = ::open(QFile::encodeName(album()).constData(), O_RDONLY);
+            const bool free = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+            ::close(other);
+            seen << QStringLiteral("%1 %2, %3 righe")
+                        .arg(QFileInfo(path).fileName(), free ? "libero" : "bloccato")
+                        .arg(out.data().count('\n'));
+        });
+        const int code = ImportCommand::run(tool, QStringList{album()} + files);
+        SystemCallFaults::clear();
+        QCOMPARE(code, 0);
+        seen.removeDuplicates(); // a reader may open a file more than once
+        QCOMPARE(seen, QStringList({"uno.jpg libero, 0 righe", "due.jpg libero, 1 righe",
+                                    "tre.jpg libero, 2 righe"}));
     }
 
     // A long import says how far it has come on the error stream.
