@@ -1,8 +1,12 @@
 #include "tools/AlbumCheck.h"
 
+#include "catalogue/AlbumCatalogue.h"
+#include "catalogue/AlbumNaming.h"
+#include "common/TextRules.h"
 #include "storage/SystemError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -83,6 +87,20 @@ std::optional<QString> writeRefusal(const QString& path, QLatin1StringView comma
     if (!S_ISREG(status.st_mode))
         return notRegular(path);
     return std::nullopt;
+}
+
+std::optional<QString> photoRefusal(const QString& path)
+{
+    const QFileInfo album(path);
+    const QStringList sharers =
+        AlbumCatalogue::photoSharers(album.absolutePath() + u'/', album.fileName());
+    if (sharers.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("l'album %1 ha lo stesso nome dell'album %2, a parte gli spazi "
+                          "all'inizio o alla fine o le maiuscole dell'estensione: le foto delle "
+                          "loro schede avrebbero gli stessi nomi (%3_Foto_N.jpg) e si "
+                          "sovrascriverebbero; rinominare uno dei due album")
+        .arg(path, sharers.first(), TextRules::trimmed(AlbumNaming::albumNameOf(album.fileName())));
 }
 
 } // namespace AlbumCheck

@@ -55,7 +55,9 @@ QString help()
         "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
         "          file che non è un file regolare, non è un'immagine che si decodifica o\n"
         "          supera i 250 milioni di pixel è segnalato e saltato; l'album deve esistere\n"
-        "          ed essere un file .alb; è bloccato solo mentre ogni scheda e la sua foto\n"
+        "          ed essere un file .alb, il cui nome non sia quello di un altro album a\n"
+        "          parte spazi all'inizio o alla fine e maiuscole dell'estensione (le foto\n"
+        "          si sovrascriverebbero); è bloccato solo mentre ogni scheda e la sua foto\n"
         "          vengono scritte, dopo che la foto è stata letta e controllata\n");
 }
 
@@ -73,6 +75,8 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
     const QString& albumPath = arguments[0];
     const QStringList photos = arguments.mid(1);
     if (const auto refusal = AlbumCheck::writeRefusal(albumPath, QLatin1StringView("import")))
+        return tool.fail(*refusal, Failed);
+    if (const auto refusal = AlbumCheck::photoRefusal(albumPath))
         return tool.fail(*refusal, Failed);
     const QFileInfo albumFile(albumPath);
     const QString programFolder = albumFile.absolutePath() + u'/';

@@ -194,6 +194,44 @@ private slots:
         ::unlink(notUtf8.constData()); // a name that is no text is removed by its bytes
     }
 
+    // An album whose photos would take the names of another album's photos, and overwrite
+    // them: refused before any photo is read or written.
+    void albumSharingPhotosIsRefused_data()
+    {
+        QTest::addColumn<QString>("sibling");
+        QTest::newRow("extension case") << "Viaggi.ALB";
+        QTest::newRow("blank before") << " Viaggi.alb";
+        QTest::newRow("blank after, extension case") << "Viaggi .Alb";
+    }
+    void albumSharingPhotosIsRefused()
+    {
+        QFETCH(QString, sibling);
+        const QString other = m_folder.filePath(sibling);
+        QVERIFY(FileBytes::write(other, {}));
+        const QByteArray first = ExifJpeg::jpeg(canon);
+        QVERIFY(QDir().mkpath(m_folder.filePath("Album_Fotografico")));
+        QVERIFY(FileBytes::write(photo(1), first));
+        const QString picture = userFile("uno.jpg", ExifJpeg::jpeg(nikon));
+
+        for (const QString& target : {other, album()}) {
+            const ToolOutcome outcome = runTool({"import", target, picture});
+            QCOMPARE(outcome.code, 1);
+            const QString expected =
+                QStringLiteral("l'album %1 ha lo stesso nome dell'album %2, a parte gli spazi "
+                               "all'inizio o alla fine o le maiuscole dell'estensione")
+                    .arg(target, target == album() ? sibling : "Viaggi.alb");
+            QVERIFY2(outcome.errors.contains(expected.toUtf8()), outcome.errors.constData());
+            QVERIFY2(outcome.errors.contains("(Viaggi_Foto_N.jpg)"), outcome.errors.constData());
+            QCOMPARE(outcome.output, QByteArray());
+        }
+        QCOMPARE(FileBytes::read(other), QByteArray());
+        QCOMPARE(FileBytes::read(album()), twoCards());
+        QCOMPARE(QDir(m_folder.filePath("Album_Fotografico")).entryList(QDir::Files),
+                 QStringList{"Viaggi_Foto_1.jpg"});
+        QCOMPARE(FileBytes::read(photo(1)), first);
+        QVERIFY(QFile::remove(other));
+    }
+
     void everyPhotoImportedIsSuccess()
     {
         const ToolOutcome outcome =
