@@ -37,8 +37,17 @@ int statusOf(const QString& path, Links links, struct stat& status)
     return result == 0 ? 0 : errno;
 }
 
+// The file may well be there under a name that is not UTF-8.
+bool invalidName(const QString& path, int error)
+{
+    return error == ENOENT && SystemError::isUndecodableName(path);
+}
+
 QString unreachable(const QString& path, int error)
 {
+    if (invalidName(path, error))
+        return QStringLiteral("impossibile aprire l'archivio %1: %2")
+            .arg(path, SystemError::invalidName());
     if (error == ENOENT)
         return QStringLiteral("l'album %1 non esiste").arg(path);
     return QStringLiteral("impossibile aprire l'archivio %1: %2")
@@ -76,7 +85,7 @@ std::optional<QString> writeRefusal(const QString& path, QLatin1StringView comma
         return refusal;
     struct stat status;
     if (const int error = statusOf(path, Links::Keep, status)) {
-        if (error == ENOENT)
+        if (error == ENOENT && !invalidName(path, error))
             return QStringLiteral("%1; %2 non crea album: %3")
                 .arg(unreachable(path, error), command, howAlbumsAreMade());
         return unreachable(path, error);
