@@ -141,3 +141,11 @@ Result PhotoReader::readJpeg(const QByteArray& jpeg)
             Outcome::Read,
             {}};
 }
+
+QByteArray PhotoReader::format(const QString& path)
+{
+    QFile file;
+    if (openRegular(path, file).outcome != Outcome::Read)
+        return {};
+    return QImageReader::imageFormat(&file);
+}

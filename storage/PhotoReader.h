@@ -38,4 +38,7 @@ public:
 
     static Result read(const QString& path);
     static Result readJpeg(const QByteArray& jpeg);
+    // The picture format the content of the file says ("jpeg", "bmp"), looked at as read()
+    // looks; empty for anything else, and for anything but a regular file.
+    static QByteArray format(const QString& path);
 };

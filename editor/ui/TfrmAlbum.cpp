@@ -29,7 +29,6 @@
 #include "storage/PhotoStore.h"
 
 #include <QAbstractButton>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +44,7 @@ const char* const changedElsewhere =
 // What "Carica foto" offers, told by the file's content.
 bool isJpegOrBitmap(const QString& path)
 {
-    const QByteArray format = QImageReader::imageFormat(path);
+    const QByteArray format = PhotoReader::format(path);
     return format == "jpeg" || format == "bmp";
 }
 } // namespace

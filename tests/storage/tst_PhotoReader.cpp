@@ -53,10 +53,9 @@ class TestPhotoReader : public QObject
 private:
     QTemporaryDir m_folder;
 
-    // The path as the program would be given it, after making what kind names.
-    QString make(const QString& kind)
+    // Makes what kind names at path; returns the path as the program would be given it.
+    static QString make(const QString& kind, const QString& path)
     {
-        const QString path = m_folder.filePath(kind);
         const QByteArray name = QFile::encodeName(path);
         if (kind == "missing")
             return path;
@@ -133,7 +132,7 @@ private slots:
         if (kind == "file")
             QVERIFY(FileBytes::write(path, bytes));
         else
-            path = make(kind);
+            path = make(kind, path);
 
         // A reader that waits on the FIFO is let go again, so that the test fails instead.
         auto reading = std::async(std::launch::async, [path] { return PhotoReader::read(path); });
@@ -153,6 +152,38 @@ private slots:
         // What a caller without a use for the reason gets: a null photo where the reader
         // refuses, so that it shows the placeholder.
         QCOMPARE(Photo::fromFile(path).isNull(), outcome != Outcome::Read);
+    }
+
+    // The format a file's content says, asked before a drop is taken: only of a regular
+    // file, and without waiting for one that is not.
+    void format_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << "file" << ExifJpeg::jpeg({}) << QByteArray("jpeg");
+        QTest::newRow("Bitmap") << "file" << bitmap({4, 4}) << QByteArray("bmp");
+        QTest::newRow("text") << "file" << QByteArray("una nota") << QByteArray();
+        QTest::newRow("missing") << "missing" << QByteArray() << QByteArray();
+        QTest::newRow("folder") << "folder" << QByteArray() << QByteArray();
+        QTest::newRow("FIFO") << "FIFO" << QByteArray() << QByteArray();
+    }
+    void format()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QString path = m_folder.filePath(QStringLiteral("formato ") + QTest::currentDataTag());
+        if (kind == "file")
+            QVERIFY(FileBytes::write(path, bytes));
+        else
+            path = make(kind, path);
+        auto asking = std::async(std::launch::async, [path] { return PhotoReader::format(path); });
+        if (asking.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            releaseReaderOf(QFile::encodeName(path));
+            asking.wait();
+            QFAIL("the question waits for the file");
+        }
+        QTEST(asking.get(), "format");
     }
 
     // JPEG bytes given straight, as the stored versions of a photo are, pass the same checks.
