@@ -53,8 +53,10 @@ class TestPhotoReader : public QObject
 private:
     QTemporaryDir m_folder;
 
+    QList<QByteArray> m_notUtf8; // names only their bytes can remove
+
     // Makes what kind names at path; returns the path as the program would be given it.
-    static QString make(const QString& kind, const QString& path)
+    QString make(const QString& kind, const QString& path)
     {
         const QByteArray name = QFile::encodeName(path);
         if (kind == "missing")
@@ -73,12 +75,19 @@ private:
             if (file < 0 || ::write(file, jpeg.constData(), jpeg.size()) != jpeg.size())
                 qFatal("cannot write the file");
             ::close(file);
+            m_notUtf8 << bytes;
             return QFile::decodeName(bytes);
         }
         return path;
     }
 
 private slots:
+    void cleanupTestCase()
+    {
+        for (const QByteArray& name : m_notUtf8)
+            ::unlink(name.constData());
+    }
+
     // Every kind of file a photo path may name: what is read, and what is refused and why,
     // without decoding what no camera makes.
     void read_data()
