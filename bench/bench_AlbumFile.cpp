@@ -13,7 +13,7 @@ void readCardAtRandom(benchmark::State& state)
     const int cards = int(state.range(0));
     const QString path = BenchAlbums::albumOf(cards);
     std::mt19937 random(42);
-    std::uniform_int_distribution<int> position(0, cards - 1);
+    std::uniform_int_distribution<int> position(1, cards);
     TScheda buffer;
     for (auto _ : state) {
         AlbumFile album(path);

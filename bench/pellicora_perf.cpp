@@ -114,7 +114,7 @@ Measure::Figure browse(const Arguments& arguments, int runs)
     const Measure::Figure figure = Measure::bestOf(
         runs, 2000, [&] { step = AlbumAccess::move(album, command->second, from, card); });
     check(step.outcome == AlbumAccess::MoveStep::Outcome::Show, "nessuna scheda letta");
-    std::fprintf(stderr, "scheda %lld\n", step.position());
+    std::fprintf(stderr, "scheda %lld\n", step.position);
     return figure;
 }
 

@@ -43,6 +43,18 @@ bool isNameInUse(const QString& programFolder, const QString& name)
     });
 }
 
+QStringList photoSharers(const QString& programFolder, const QString& albumFileName)
+{
+    const auto photoStem = [](const QString& file) {
+        return TextRules::trimmed(AlbumNaming::albumNameOf(file));
+    };
+    const QString stem = photoStem(albumFileName);
+    QStringList sharers = albumFiles(programFolder);
+    sharers.removeIf(
+        [&](const QString& file) { return file == albumFileName || photoStem(file) != stem; });
+    return sharers;
+}
+
 void createEmpty(const QString& path)
 {
     QFile file(path);

@@ -21,6 +21,12 @@ QString countText(qsizetype count);
 // are compared as the file system does, letter case included on Linux.
 bool isNameInUse(const QString& programFolder, const QString& name);
 
+// The other album files of the folder whose cards' photos would take the same names as those
+// of the album file given, and overwrite them: photo names are made from the album name
+// trimmed, and the extension is cut in any letter case. Names are compared as the file
+// system does otherwise, letter case included on Linux.
+QStringList photoSharers(const QString& programFolder, const QString& albumFileName);
+
 // Creates the album file empty; never replaces an existing file. Raises IoError.
 void createEmpty(const QString& path);
 

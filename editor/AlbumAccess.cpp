@@ -1,15 +1,21 @@
 #include "editor/AlbumAccess.h"
 
+#include "common/Logging.h"
 #include "storage/AlbumFile.h"
+#include "storage/AtomicFile.h"
+#include "storage/IoError.h"
+#include "storage/PhotoStore.h"
+
+#include <optional>
 
 namespace AlbumAccess {
 
 namespace {
 using Outcome = MoveStep::Outcome;
 
-MoveStep show(qint64 index)
+MoveStep show(qint64 position)
 {
-    return {Outcome::Show, index};
+    return {Outcome::Show, position};
 }
 } // namespace
 
@@ -17,22 +23,22 @@ MoveStep planMove(Move command, Position position, qint64 count)
 {
     switch (command) {
     case Move::First:
-        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(0);
+        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(1);
     case Move::Last:
-        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(count - 1);
+        return count == 0 ? MoveStep{Outcome::EmptyAlbum} : show(count);
     case Move::Next: {
         if (count == 0)
-            return {Outcome::EmptyAlbum, -1, true};
+            return {Outcome::EmptyAlbum, 0, true};
         // A card not yet in the album counts as position 0.
         const qint64 current = position.value_or(0);
-        return current < count ? show(current) : MoveStep{Outcome::Stay};
+        return current < count ? show(current + 1) : MoveStep{Outcome::Stay};
     }
     case Move::Previous:
         if (position == 1)
             return {Outcome::Stay};
         if (count == 0)
             return {Outcome::EmptyAlbum};
-        return show(position ? *position - 2 : 0);
+        return show(position ? *position - 1 : 1);
     }
     return {Outcome::Stay};
 }
@@ -42,26 +48,71 @@ MoveStep move(const QString& albumPath, Move command, Position position, TScheda
     AlbumFile album(albumPath);
     const MoveStep step = planMove(command, position, album.count());
     if (step.outcome == Outcome::Show) {
-        album.seek(step.index);
+        album.seek(step.position);
         album.read(buffer);
     }
     album.close();
     return step;
 }
 
-SaveStep save(const QString& albumPath, Position position, const TScheda& shown,
-              const TScheda& record, const std::function<void(qint64 position)>& written)
+NewCard appendWithPhoto(AlbumFile& album, const TScheda& record, const Photo& photo,
+                        const PhotoPlace& place, WithoutPhoto withoutPhoto)
 {
-    AlbumFile album(albumPath);
     const AlbumFile::Lock lock = album.lockExclusive();
-    SaveStep step{SaveStep::Outcome::Overwritten, position.value_or(0)};
-    if (!position)
-        step = {SaveStep::Outcome::Appended, album.append(record)};
-    else if (album.overwriteIfUnchanged(*position, shown, record) ==
-             AlbumFile::OverwriteOutcome::Changed)
+    // Nobody else appends under the lock: the card will take the position after the last.
+    const qint64 position = album.count() + 1;
+    std::optional<AtomicFile> photoFile;
+    if (!photo.isNull()) {
+        try {
+            if (!PhotoStore::ensurePhotoFolder(place.programFolder))
+                throw IoError(QStringLiteral("impossibile creare la cartella %1")
+                                  .arg(PhotoStore::photoFolder(place.programFolder)));
+            const QByteArray jpeg = photo.jpegBytes();
+            if (jpeg.isEmpty())
+                throw IoError(QStringLiteral("impossibile codificare la foto in JPEG"));
+            photoFile.emplace(
+                PhotoStore::photoPath(place.programFolder, place.albumName, position));
+            photoFile->write(jpeg);
+            photoFile->sync();
+        } catch (const IoError& error) {
+            if (withoutPhoto == WithoutPhoto::Refused)
+                throw;
+            qCInfo(lcEditor) << "photo of the new card" << position
+                             << "not written:" << error.what();
+            photoFile.reset();
+        }
+    }
+    // A failure here removes the temporary photo with photoFile.
+    album.append(record);
+    if (!photoFile)
+        return {position, false};
+    try {
+        photoFile->commit();
+    } catch (const IoError& error) {
+        // The card stays: cards are never taken away. It shows the placeholder.
+        qCInfo(lcEditor) << "photo of card" << position << "not named:" << error.what();
+        return {position, false};
+    }
+    return {position, true};
+}
+
+SaveStep save(const QString& albumPath, Position position, const TScheda& shown,
+              const TScheda& record, const Photo& photo, const PhotoPlace& place)
+{
+    photo.jpegBytes(); // encoded now, before other programs have to wait for the lock
+    AlbumFile album(albumPath);
+    if (!position) {
+        const NewCard card = appendWithPhoto(album, record, photo, place, WithoutPhoto::Saved);
+        return {SaveStep::Outcome::Appended, card.position, card.photoStored};
+    }
+    // The card and its photo come from one save for every other program.
+    const AlbumFile::Lock lock = album.lockExclusive();
+    if (album.overwriteIfUnchanged(*position, shown, record) ==
+        AlbumFile::OverwriteOutcome::Changed)
         return {SaveStep::Outcome::Changed, *position};
-    written(step.position);
-    return step;
+    const bool stored = !photo.isNull() && PhotoStore::writePhoto(photo, place.programFolder,
+                                                                  place.albumName, *position);
+    return {SaveStep::Outcome::Overwritten, *position, stored};
 }
 
 } // namespace AlbumAccess

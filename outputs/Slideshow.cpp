@@ -18,7 +18,7 @@ public:
     void read(int index) override
     {
         AlbumFile& album = opened();
-        album.seek(index);
+        album.seek(index + 1);
         TScheda record;
         album.read(record);
     }

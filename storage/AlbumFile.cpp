@@ -140,7 +140,7 @@ void AlbumFile::failOnCard(const QString& doing, int error) const
 {
     fail(QStringLiteral("impossibile %1 la scheda %2: %3")
              .arg(doing)
-             .arg(m_index + 1)
+             .arg(m_cursor)
              .arg(SystemError::text(error)));
 }
 
@@ -210,28 +210,28 @@ bool AlbumFile::hasPartialRecord() const
     return size() % TScheda::Size != 0;
 }
 
-void AlbumFile::seek(qint64 index)
+void AlbumFile::seek(qint64 position)
 {
-    if (index < 0)
-        fail(QStringLiteral("posizione %1 non valida").arg(index + 1));
-    m_index = index;
+    if (position < 1)
+        fail(QStringLiteral("posizione %1 non valida").arg(position));
+    m_cursor = position;
 }
 
-void AlbumFile::readAt(qint64 index, TScheda& buffer)
+void AlbumFile::readAt(qint64 position, TScheda& buffer)
 {
-    m_index = index;
-    if (index >= count())
-        fail(QStringLiteral("nessuna scheda completa in posizione %1").arg(index + 1));
+    m_cursor = position;
+    if (position > count())
+        fail(QStringLiteral("nessuna scheda completa in posizione %1").arg(position));
     if (const int error = PosixIo::readAll(m_descriptor.value, buffer.data(), TScheda::Size,
-                                           index * TScheda::Size))
+                                           (position - 1) * TScheda::Size))
         failOnCard(QStringLiteral("leggere"), error);
 }
 
 void AlbumFile::read(TScheda& buffer)
 {
     const Lock lock = lockShared();
-    readAt(m_index, buffer);
-    ++m_index;
+    readAt(m_cursor, buffer);
+    ++m_cursor;
 }
 
 void AlbumFile::write(const TScheda& buffer)
@@ -240,19 +240,19 @@ void AlbumFile::write(const TScheda& buffer)
     if (m_readOnly)
         fail(QStringLiteral("l'archivio è aperto in sola lettura"));
     // Writing past the end would leave a gap of cards nobody wrote.
-    if (m_index > count())
+    if (m_cursor > count() + 1)
         fail(QStringLiteral("impossibile scrivere la scheda %1 oltre la fine dell'archivio")
-                 .arg(m_index + 1));
+                 .arg(m_cursor));
     if (const int error =
             PosixIo::writeAll(m_descriptor.value, QByteArrayView(buffer.data(), TScheda::Size),
-                              m_index * TScheda::Size))
+                              (m_cursor - 1) * TScheda::Size))
         failOnCard(QStringLiteral("scrivere"), error);
-    ++m_index;
+    ++m_cursor;
 }
 
 qint64 AlbumFile::position() const
 {
-    return m_index;
+    return m_cursor;
 }
 
 void AlbumFile::scanBlocks(
@@ -266,10 +266,10 @@ void AlbumFile::scanBlocks(
     const Lock lock = lockShared();
     const qint64 total = count();
     std::vector<TScheda> copied; // only where the file cannot be mapped
-    m_index = 0;
-    while (m_index < total) {
-        const qint64 cards = std::min(BlockCards, total - m_index);
-        const qint64 offset = m_index * TScheda::Size;
+    m_cursor = 1;
+    while (m_cursor <= total) {
+        const qint64 cards = std::min(BlockCards, total - m_cursor + 1);
+        const qint64 offset = (m_cursor - 1) * TScheda::Size;
         const qint64 bytes = cards * TScheda::Size;
         // Mapping spares copying every byte when the search looks at a few fields of each
         // card. Cards are only ever appended or overwritten in place, never cut off, and the
@@ -288,8 +288,8 @@ void AlbumFile::scanBlocks(
                 failOnCard(QStringLiteral("leggere"), error);
             block = copied.data();
         }
-        visit(m_index + 1, std::span(block, std::size_t(cards)));
-        m_index += cards;
+        visit(m_cursor, std::span(block, std::size_t(cards)));
+        m_cursor += cards;
     }
 }
 
@@ -318,8 +318,8 @@ qint64 AlbumFile::append(std::span<const TScheda> cards)
     if (const int error = PosixIo::readAll(m_descriptor.value, tail.data(), tail.size(), boundary))
         fail(QStringLiteral("impossibile leggere la fine dell'archivio: %1")
                  .arg(SystemError::text(error)));
-    m_index = boundary / TScheda::Size;
-    const qint64 first = m_index + 1;
+    const qint64 first = boundary / TScheda::Size + 1;
+    m_cursor = first;
     try {
         for (const TScheda& card : cards)
             write(card);
@@ -330,54 +330,53 @@ qint64 AlbumFile::append(std::span<const TScheda> cards)
         PosixIo::writeAll(m_descriptor.value, tail, boundary);
         if (::ftruncate(m_descriptor.value, original) == 0)
             PosixIo::sync(m_descriptor.value);
-        m_index = boundary / TScheda::Size;
+        m_cursor = first;
         throw;
     }
     return first;
 }
 
-qint64 AlbumFile::checkedPosition(qint64 position)
+void AlbumFile::checkStored(qint64 position)
 {
     if (position < 1 || position > count())
         fail(QStringLiteral("nessuna scheda in posizione %1").arg(position));
-    return position - 1;
 }
 
 void AlbumFile::overwrite(qint64 position, const TScheda& buffer)
 {
     const Lock lock = lockExclusive();
-    const qint64 index = checkedPosition(position);
+    checkStored(position);
     TScheda previous;
-    readAt(index, previous);
-    replaceRecord(index, previous, buffer);
+    readAt(position, previous);
+    replaceRecord(position, previous, buffer);
 }
 
 AlbumFile::OverwriteOutcome
 AlbumFile::overwriteIfUnchanged(qint64 position, const TScheda& expected, const TScheda& buffer)
 {
     const Lock lock = lockExclusive();
-    const qint64 index = checkedPosition(position);
+    checkStored(position);
     TScheda stored;
-    readAt(index, stored);
+    readAt(position, stored);
     if (!sameBytes(stored, expected)) {
-        m_index = index + 1; // as after reading it
+        m_cursor = position + 1; // as after reading it
         return OverwriteOutcome::Changed;
     }
-    replaceRecord(index, stored, buffer);
+    replaceRecord(position, stored, buffer);
     return OverwriteOutcome::Overwritten;
 }
 
-void AlbumFile::replaceRecord(qint64 index, const TScheda& previous, const TScheda& buffer)
+void AlbumFile::replaceRecord(qint64 position, const TScheda& previous, const TScheda& buffer)
 {
-    m_index = index;
+    m_cursor = position;
     try {
         write(buffer);
         flushToDisk();
     } catch (const IoError&) {
         PosixIo::writeAll(m_descriptor.value, QByteArrayView(previous.data(), TScheda::Size),
-                          index * TScheda::Size);
+                          (position - 1) * TScheda::Size);
         PosixIo::sync(m_descriptor.value);
-        m_index = index;
+        m_cursor = position;
         throw;
     }
 }

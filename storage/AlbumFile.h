@@ -7,7 +7,8 @@
 #include <functional>
 #include <span>
 
-// An album file: a headerless sequence of 3548-byte TScheda records, positions from 1.
+// An album file: a headerless sequence of 3548-byte TScheda records. Every position in its
+// interface counts the cards from 1, as the album's users do.
 // Opened for one operation and closed again (the destructor closes it). Only a regular file
 // is an album. Every failure raises IoError.
 //
@@ -71,15 +72,18 @@ public:
     qint64 count() const; // whole records only
     bool hasPartialRecord() const;
 
-    void seek(qint64 index);    // index counted from 0
-    void read(TScheda& buffer); // IoError when no whole record is there
+    // The cursor: the position of the card the next read or write takes. It is 1 when the
+    // album is opened and moves to the next card after each read or write.
+    void seek(qint64 position);
+    void read(TScheda& buffer); // the card at the cursor; IoError when no whole record is there
+    // Over the card at the cursor, or after the last one when the cursor is one past it.
     void write(const TScheda& buffer);
-    qint64 position() const; // the current index
+    qint64 position() const; // the cursor
     void close();
 
     // Under the shared lock, reads every whole record from the first to the end of the
     // file, in blocks of 1024 mapped records, and hands each block to visit with the
-    // position (from 1) of its first card; the current index follows.
+    // position of its first card; the cursor follows.
     void scanBlocks(
         const std::function<void(qint64 firstPosition, std::span<const TScheda> cards)>& visit);
     // The same, card by card.
@@ -111,9 +115,9 @@ private:
     [[noreturn]] void failOnCard(const QString& doing, int error) const;
     void takeLock(bool exclusive) const;
     void releaseLock() const;
-    qint64 checkedPosition(qint64 position);
-    void readAt(qint64 index, TScheda& buffer);
-    void replaceRecord(qint64 index, const TScheda& previous, const TScheda& buffer);
+    void checkStored(qint64 position);
+    void readAt(qint64 position, TScheda& buffer);
+    void replaceRecord(qint64 position, const TScheda& previous, const TScheda& buffer);
     void flushToDisk();
 
     enum class LockState
@@ -137,7 +141,7 @@ private:
     QString m_path;
     Descriptor m_descriptor;
     bool m_readOnly = false;
-    qint64 m_index = 0;
+    qint64 m_cursor = 1;
     // Which lock the album holds now: bookkeeping, not the album's content.
     mutable LockState m_lock = LockState::None;
     mutable bool m_lockTaken = false; // false while the file system offers no locks

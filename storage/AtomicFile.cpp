@@ -5,7 +5,6 @@
 #include "storage/SystemError.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -19,16 +18,6 @@ namespace {
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
-}
-
-// A link is followed to the file it names, so that the link stays a link.
-QString resolved(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
 // The temporary file's path: the target's followed by the suffix, its name cut where needed
@@ -53,13 +42,17 @@ bool writableInPlace(const QByteArray& path, const struct stat& status)
 
 } // namespace
 
-AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(resolved(path))
+AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(path)
 {
     const QByteArray target = encoded(m_target);
     struct stat status;
-    const bool exists = ::stat(target.constData(), &status) == 0;
+    const bool exists = ::lstat(target.constData(), &status) == 0;
     if (!exists && errno != ENOENT)
         fail(QStringLiteral("raggiungere"), errno);
+    // Whoever may write into the folder could point a link anywhere: the program must never
+    // write through one.
+    if (exists && S_ISLNK(status.st_mode))
+        fail(QStringLiteral("sostituire"), QStringLiteral("è un collegamento simbolico"));
     if (exists && !S_ISREG(status.st_mode))
         fail(QStringLiteral("sostituire"), S_ISDIR(status.st_mode)
                                                ? SystemError::text(EISDIR)
@@ -93,7 +86,7 @@ AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(resolv
 
 void AtomicFile::openInPlace(int cause)
 {
-    m_descriptor = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC);
+    m_descriptor = ::open(encoded(m_target).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (m_descriptor < 0)
         fail(QStringLiteral("creare il file temporaneo per"), cause);
     m_inPlace = true;
@@ -144,14 +137,22 @@ void AtomicFile::write(QByteArrayView bytes)
     m_written += bytes.size();
 }
 
-void AtomicFile::commit()
+void AtomicFile::sync()
 {
     if (m_descriptor < 0)
         fail(QStringLiteral("scrivere"), EBADF);
     if (m_inPlace && ::ftruncate(m_descriptor, m_written) != 0)
         fail(QStringLiteral("accorciare"), errno);
+    if (m_synced == m_written)
+        return;
     if (const int error = PosixIo::sync(m_descriptor))
         fail(QStringLiteral("salvare su disco"), error);
+    m_synced = m_written;
+}
+
+void AtomicFile::commit()
+{
+    sync();
     const int closed = ::close(m_descriptor);
     m_descriptor = -1;
     if (closed != 0)

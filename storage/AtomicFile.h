@@ -8,8 +8,9 @@
 // or a power cut the target holds either its previous content or the whole new one. An
 // existing target keeps its permissions, and one that could not be written in place (no
 // write permission) is never replaced. Until commit() the target is untouched; a temporary
-// file left uncommitted is removed. Every failure throws IoError, and leaves the target as it
-// was: once the target is replaced, a folder that cannot be synced is not reported.
+// file left uncommitted is removed. A symbolic link in the target's place is refused, never
+// written through. Every failure throws IoError, and leaves the target as it was: once the
+// target is replaced, a folder that cannot be synced is not reported.
 class AtomicFile
 {
 public:
@@ -29,6 +30,9 @@ public:
     // Appends to the new content. After a failure the new content is dropped and commit()
     // fails too.
     void write(QByteArrayView bytes);
+    // Puts the new content written so far on disk, so that what commit() has left to do is
+    // give it the target's name.
+    void sync();
     // Puts the new content in place of the target, durably.
     void commit();
 
@@ -46,5 +50,6 @@ private:
     QByteArray m_temporary; // empty once renamed, and when writing in place
     int m_descriptor = -1;
     qint64 m_written = 0;
+    qint64 m_synced = -1; // bytes on disk after the last sync
     bool m_inPlace = false;
 };

@@ -2,9 +2,9 @@
 
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
+#include "storage/PhotoReader.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -13,6 +13,7 @@
 struct Photo::Data
 {
     QImage image;        // a decoded picture; null when the source is a JPEG
+    QImage reduced;      // a JPEG decoded upright at the largest reduction
     QSize uprightSize;   // as shown, after the EXIF orientation
     bool turned = false; // the JPEG stores the picture a quarter turn from upright
     // The original JPEG, or for a decoded picture its encoding, made once when first asked.
@@ -21,10 +22,6 @@ struct Photo::Data
 };
 
 namespace {
-
-// Decoding quality at or above which the JPEG reader uses its accurate decoder and smooth
-// scaling for the part of a reduction libjpeg cannot do itself.
-constexpr int ReadQuality = 90;
 
 QByteArray encoded(const QImage& image, const QByteArray& format)
 {
@@ -53,32 +50,21 @@ QByteArray encodeJpeg(const QImage& image)
 
 Photo Photo::fromFile(const QString& path)
 {
-    // Told apart by content, whatever the name says. Other formats are decoded straight from
-    // the file: a camera-sized Bitmap is not first copied whole into memory.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() == "jpeg") {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? fromJpegBytes(file.readAll()) : Photo();
-    }
-    reader.setAutoTransform(true);
-    return fromImage(reader.read());
+    return PhotoReader::read(path).photo;
 }
 
 Photo Photo::fromJpegBytes(const QByteArray& jpeg)
 {
-    QBuffer buffer;
-    buffer.setData(jpeg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (reader.format() != "jpeg")
-        return {};
-    const QSize stored = reader.size();
-    if (stored.isEmpty())
-        return {};
+    return PhotoReader::readJpeg(jpeg).photo;
+}
+
+Photo Photo::fromCheckedJpeg(const QByteArray& jpeg, QSize uprightSize, bool turned,
+                             const QImage& reduced)
+{
     auto data = std::make_shared<Data>();
-    data->turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    data->uprightSize = data->turned ? stored.transposed() : stored;
+    data->turned = turned;
+    data->uprightSize = uprightSize;
+    data->reduced = reduced;
     data->jpeg = jpeg;
     Photo photo;
     photo.m_data = std::move(data);
@@ -109,6 +95,12 @@ QImage Photo::render(QSize box) const
     const QSize fitted = m_data->uprightSize.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
     if (!m_data->image.isNull())
         return m_data->image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Decoding anew could reduce no further.
+    const QSize reduced = m_data->reduced.size();
+    if (fitted == reduced)
+        return m_data->reduced;
+    if (fitted.width() <= reduced.width() && fitted.height() <= reduced.height())
+        return m_data->reduced.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QBuffer buffer;
     buffer.setData(m_data->jpeg);

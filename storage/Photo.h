@@ -8,17 +8,19 @@
 
 // A card's picture. A JPEG keeps its original bytes, so storing it again never loses
 // quality or metadata; any other picture is encoded to JPEG once, when first stored.
-// Display copies are decoded only at the size they are shown, upright as EXIF says.
-// Cheap to copy: the data is shared and never changes.
+// Display copies are decoded only at the size they are shown, upright as EXIF says; a JPEG
+// keeps the copy PhotoReader decoded at the largest reduction, from which every smaller one
+// is scaled. Cheap to copy: the data is shared and never changes.
 class Photo
 {
 public:
     Photo() = default; // null
 
-    // Reads a JPEG (bytes kept) or any other picture Qt decodes (decoded now).
-    // A null Photo when the file is missing or not a picture.
+    // Reads a JPEG (bytes kept) or any other picture Qt decodes (decoded now), through
+    // PhotoReader. A null Photo when the file cannot be shown: missing, not a regular file,
+    // not a picture, larger than a camera's photo or not decodable.
     static Photo fromFile(const QString& path);
-    static Photo fromJpegBytes(const QByteArray& jpeg); // null when not a decodable JPEG
+    static Photo fromJpegBytes(const QByteArray& jpeg); // null where PhotoReader refuses them
     static Photo fromImage(const QImage& image);
 
     bool isNull() const { return !m_data; }
@@ -40,6 +42,14 @@ public:
     bool sameAs(const Photo& other) const { return m_data == other.m_data; }
 
 private:
+    friend class PhotoReader;
+    // Decoding quality at or above which the JPEG reader uses its accurate decoder and smooth
+    // scaling for the part of a reduction libjpeg cannot do itself.
+    static constexpr int ReadQuality = 90;
+    // A JPEG that PhotoReader has checked and decoded at the largest reduction.
+    static Photo fromCheckedJpeg(const QByteArray& jpeg, QSize uprightSize, bool turned,
+                                 const QImage& reduced);
+
     struct Data;
     std::shared_ptr<const Data> m_data;
 };

@@ -26,11 +26,17 @@ bool ensurePhotoFolder(const QString& programFolder)
     return QDir().mkpath(QFileInfo(photoFolder(programFolder)).absoluteFilePath());
 }
 
-Photo readPhoto(const QString& programFolder, const QString& albumName, qint64 position)
+PhotoReader::Result readPhotoFile(const QString& programFolder, const QString& albumName,
+                                  qint64 position)
 {
     if (!ensurePhotoFolder(programFolder))
-        return {};
-    return Photo::fromFile(photoPath(programFolder, albumName, position));
+        return {Photo(), PhotoReader::Outcome::Missing, QStringLiteral("non esiste")};
+    return PhotoReader::read(photoPath(programFolder, albumName, position));
+}
+
+Photo readPhoto(const QString& programFolder, const QString& albumName, qint64 position)
+{
+    return readPhotoFile(programFolder, albumName, position).photo;
 }
 
 bool writePhoto(const Photo& photo, const QString& programFolder, const QString& albumName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Photo.h"
+#include "storage/PhotoReader.h"
 
 #include <QString>
 
@@ -12,6 +13,10 @@ QString photoFolder(const QString& programFolder);
 QString photoPath(const QString& programFolder, const QString& albumName, qint64 position);
 // Creates the photo folder and any missing parent; false when it cannot.
 bool ensurePhotoFolder(const QString& programFolder);
+// The photo file read through PhotoReader, after creating the photo folder; Missing when the
+// folder cannot be had.
+PhotoReader::Result readPhotoFile(const QString& programFolder, const QString& albumName,
+                                  qint64 position);
 // Null when the folder or file cannot be had or read.
 Photo readPhoto(const QString& programFolder, const QString& albumName, qint64 position);
 // Replaces the photo file atomically; false on failure.

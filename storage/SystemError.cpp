@@ -53,4 +53,14 @@ QString text(int error)
     }
 }
 
+bool isUndecodableName(QStringView path)
+{
+    return path.contains(QChar::ReplacementCharacter);
+}
+
+QString invalidName()
+{
+    return QStringLiteral("nome di file non valido (non è testo UTF-8)");
+}
+
 } // namespace SystemError

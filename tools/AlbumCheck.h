@@ -17,4 +17,8 @@ std::optional<QString> readRefusal(const QString& path);
 // create an album, and never write through a symbolic link.
 std::optional<QString> writeRefusal(const QString& path, QLatin1StringView command);
 
+// Why a command refuses to write photos for the album at path, or nothing when it may: the
+// photos of another album would have the same names.
+std::optional<QString> photoRefusal(const QString& path);
+
 } // namespace AlbumCheck

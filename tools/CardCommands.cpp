@@ -116,9 +116,9 @@ int dump(ToolContext& tool, const QStringList& operands)
     AlbumFile album = AlbumFile::openForReading(operands[0]);
     const qint64 count = album.count();
     TScheda card;
-    for (qint64 index = 0; index < count; ++index) {
+    for (qint64 position = 1; position <= count; ++position) {
         album.read(card);
-        tool.output().write(CardJson::toLine(album.position(), card) + '\n');
+        tool.output().write(CardJson::toLine(position, card) + '\n');
     }
     return Done;
 }

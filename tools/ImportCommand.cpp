@@ -25,9 +25,12 @@ QString help()
         "          data di scatto e fotocamera vengono dai dati EXIF della foto (una foto\n"
         "          senza data è importata con la data vuota, e la riga lo dice); la foto è\n"
         "          conservata byte per byte come foto della scheda (una Bitmap in JPEG); un\n"
-        "          file che non è un'immagine è segnalato e saltato; l'album deve esistere ed\n"
-        "          essere un file .alb, ed è bloccato solo mentre si scrivono una scheda e la\n"
-        "          sua foto\n");
+        "          file che non è un file regolare, non è un'immagine che si decodifica o\n"
+        "          supera i 250 milioni di pixel è segnalato e saltato; l'album deve esistere\n"
+        "          ed essere un file .alb, il cui nome non sia quello di un altro album a\n"
+        "          parte spazi all'inizio o alla fine e maiuscole dell'estensione (le foto\n"
+        "          si sovrascriverebbero); è bloccato solo mentre ogni scheda e la sua foto\n"
+        "          vengono scritte, dopo che la foto è stata letta e controllata\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)
@@ -36,7 +39,6 @@ int run(ToolContext& tool, const QStringList& operands)
 }
 
 int run(ToolContext& tool, const QStringList& arguments, std::chrono::milliseconds progressEvery)
-
 {
     if (arguments.size() < 2)
         return tool.wrongUse(arguments.isEmpty()
@@ -46,18 +48,28 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
     const QStringList photos = arguments.mid(1);
     if (const auto refusal = AlbumCheck::writeRefusal(albumPath, QLatin1StringView("import")))
         return tool.fail(*refusal, Failed);
+    if (const auto refusal = AlbumCheck::photoRefusal(albumPath))
+        return tool.fail(*refusal, Failed);
     const QFileInfo albumFile(albumPath);
     const QString programFolder = albumFile.absolutePath() + u'/';
     const QString albumName = AlbumNaming::albumNameOf(albumFile.fileName());
 
-    qint64 first = 0;
-    qint64 last = 0;
+    QList<qint64> positions; // of the cards imported, in order
     qsizetype skipped = 0;
     const auto imported = [&] {
-        return first == 0 ? QStringLiteral("nessuna foto importata")
-                          : QStringLiteral("foto importate nelle posizioni dalla %1 alla %2")
-                                .arg(first)
-                                .arg(last);
+        if (positions.isEmpty())
+            return QStringLiteral("nessuna foto importata");
+        const qint64 first = positions.first();
+        const qint64 last = positions.last();
+        if (last - first + 1 == positions.size())
+            return QStringLiteral("foto importate nelle posizioni dalla %1 alla %2")
+                .arg(first)
+                .arg(last);
+        return QStringLiteral("%1 foto importate nelle posizioni dalla %2 alla %3, tra schede "
+                              "aggiunte intanto da altri programmi")
+            .arg(positions.size())
+            .arg(first)
+            .arg(last);
     };
     PhotoImport import(programFolder, albumPath, albumName);
     QElapsedTimer sinceProgress;
@@ -67,13 +79,16 @@ int run(ToolContext& tool, const QStringList& arguments, std::chrono::millisecon
             const QString& path = photos[done];
             const PhotoImport::Step step = import.add(path);
             if (step.position > 0) {
-                first = first == 0 ? step.position : first;
-                last = step.position;
+                positions << step.position;
+                // Each line as soon as its card is stored, so that whoever reads them knows
+                // how far the import has come, even if it is stopped.
                 tool.output().write(
                     (QString::number(step.position) + u'\t' + path +
                      (step.dated ? QString() : QStringLiteral("\tsenza data di scatto")) + u'\n')
                         .toUtf8());
-                tool.output().finish(); // each line as soon as its card is made
+                tool.output().finish();
+                if (!step.photoStored)
+                    throw IoError(import.photoNotNamed(step.position));
             } else {
                 ++skipped;
                 tool.report(QStringLiteral("%1 %2: saltato").arg(path, step.skipped));

@@ -80,7 +80,7 @@ int run(ToolContext& tool, const QStringList& operands)
                                     .arg(count));
         }
         TScheda card;
-        file.seek(position - 1);
+        file.seek(position);
         file.read(card);
         texts = CardFields::texts(card);
     } catch (const IoError& error) {

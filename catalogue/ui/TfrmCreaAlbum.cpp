@@ -31,6 +31,12 @@ const QString nameInUse = QStringLiteral(
     "Attenzione: il nome dell'album fotografico indicato è già stato utilizzato in "
     "precedenza.\r\n\r\nInserire un nome diverso oppure, se si desidera aprire un album "
     "fotografico già creato, premere il pulsante Apri album fotografico esistente.");
+// Photo names are made from the album name trimmed: the two albums would overwrite each
+// other's photos.
+const QString sharedPhotos = QStringLiteral(
+    "Attenzione: il nome indicato coincide, a meno di spazi all'inizio o alla fine, con quello "
+    "dell'album fotografico esistente \"%1\", e i due album si sovrascriverebbero le foto a "
+    "vicenda.\r\n\r\nInserire un nome diverso.");
 const QString created = QStringLiteral(
     "Il file di archivio relativo al nuovo album fotografico è stato creato con "
     "successo.\r\n\r\nE' ora possibile visualizzarlo nell'elenco degli album fotografici "
@@ -136,6 +142,10 @@ void TfrmCreaAlbum::btnApplicaClick()
     const QString path = context.dataPath(AlbumNaming::fileName(name));
     if (AlbumCatalogue::isNameInUse(context.programFolder, name))
         return refuse(nameInUse);
+    const QStringList sharers =
+        AlbumCatalogue::photoSharers(context.programFolder, AlbumNaming::fileName(name));
+    if (!sharers.isEmpty())
+        return refuse(sharedPhotos.arg(sharers.first()));
 
     ErrorReport::guarded(context.dialogs, this, [&] {
         AlbumCatalogue::createEmpty(path);

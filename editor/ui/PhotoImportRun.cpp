@@ -64,6 +64,10 @@ Result run(QWidget& owner, PhotoImport& import, const QStringList& files)
             if (step.position > 0) {
                 result.first = result.first == 0 ? step.position : result.first;
                 ++result.added;
+                if (!step.photoStored) {
+                    result.stoppedBy = import.photoNotNamed(step.position);
+                    break;
+                }
             } else {
                 result.skipped.append({path, step.skipped});
             }

@@ -34,7 +34,6 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +49,10 @@ const char* const changedElsewhere =
 // What "Carica foto" offers, told by the file's content.
 bool isJpegOrBitmap(const QString& path)
 {
-    const QByteArray format = QImageReader::imageFormat(path);
+    const QByteArray format = PhotoReader::format(path);
     return format == "jpeg" || format == "bmp";
 }
+
 // The pictures of the dropped files and folders: a folder gives those directly in it.
 QStringList filesAndFolderPictures(const QStringList& paths)
 {
@@ -251,14 +251,12 @@ void TfrmAlbum::cmdSalvaClick()
         return;
     }
     CardFields::fill(m_scheda, texts);
+    // A stored photo this program cannot show stays as it is.
+    const Photo photo = m_keepStoredPhoto ? Photo() : m_ui.imgFoto->photo();
     AlbumAccess::SaveStep step;
     try {
-        step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda,
-                                 [this](qint64 position) {
-                                     // The photo takes its name from the position.
-                                     setPosition(position);
-                                     subSalvaFoto();
-                                 });
+        step = AlbumAccess::save(m_albumPath, m_position, m_storedRecord, m_scheda, photo,
+                                 {context().programFolder, m_albumName});
     } catch (const IoError& error) {
         reportAccessError(error);
         return;
@@ -267,6 +265,10 @@ void TfrmAlbum::cmdSalvaClick()
         context().dialogs.warning(this, QString::fromUtf8(changedElsewhere));
         return;
     }
+    setPosition(step.position);
+    // A photo that cannot be written is no failure of the save.
+    if (!photo.isNull() && !step.photoStored)
+        showPlaceholder();
     m_storedRecord = m_scheda;
     context().dialogs.information(
         this, step.outcome == AlbumAccess::SaveStep::Outcome::Appended
@@ -287,7 +289,7 @@ void TfrmAlbum::browse(AlbumAccess::Move move)
     }
     switch (step.outcome) {
     case Outcome::Show:
-        subMostraScheda(step.position());
+        subMostraScheda(step.position);
         break;
     case Outcome::EmptyAlbum:
         if (step.clearPosition)
@@ -314,18 +316,13 @@ void TfrmAlbum::subMostraScheda(qint64 position)
 
 void TfrmAlbum::subApriFoto()
 {
-    const Photo stored = PhotoStore::readPhoto(context().programFolder, m_albumName, *m_position);
-    m_keepStoredPhoto = !showPhoto(stored);
-}
-
-void TfrmAlbum::subSalvaFoto()
-{
-    if (m_keepStoredPhoto)
-        return;
-    // A photo that cannot be written is no failure of the save.
-    if (!PhotoStore::writePhoto(m_ui.imgFoto->photo(), context().programFolder, m_albumName,
-                                *m_position))
-        showPlaceholder();
+    const PhotoReader::Result stored =
+        PhotoStore::readPhotoFile(context().programFolder, m_albumName, *m_position);
+    // A picture that stands there but cannot be shown (too large, not decodable here) is the
+    // photographer's own: saving the card must not put the placeholder in its place.
+    const bool unshownPicture = stored.outcome == PhotoReader::Outcome::TooLarge ||
+                                stored.outcome == PhotoReader::Outcome::Undecodable;
+    m_keepStoredPhoto = !showPhoto(stored.photo) || unshownPicture;
 }
 
 bool TfrmAlbum::showPhoto(const Photo& photo)
@@ -400,7 +397,7 @@ void TfrmAlbum::showStoredCard(qint64 position)
 {
     try {
         AlbumFile album = AlbumFile::openForReading(m_albumPath);
-        album.seek(position - 1);
+        album.seek(position);
         album.read(m_scheda);
     } catch (const IoError& error) {
         reportAccessError(error);

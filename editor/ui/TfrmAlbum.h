@@ -64,7 +64,6 @@ private:
     void subPulisciScheda();
     void subMostraScheda(qint64 position);
     void subApriFoto();
-    void subSalvaFoto();
     // The placeholder when the photo is null or does not decode; false when it does not.
     bool showPhoto(const Photo& photo);
     void showPlaceholder();
@@ -81,8 +80,9 @@ private:
     QString m_albumName;
     AlbumAccess::Position m_position; // shown in lblPosizione
     CardForm::Attachments m_attachments;
-    // The card's photo file exists but does not decode: the placeholder on screen stands in
-    // for it, and saving the card leaves the file alone.
+    // The card's photo file holds a picture this program does not show (too large, or not
+    // decodable): the placeholder on screen stands in for it, and saving the card leaves the
+    // file alone.
     bool m_keepStoredPhoto = false;
     TScheda m_scheda; // the card buffer: reads and saves go through it, it is never cleared
     // The stored card on screen as the album held it when read or saved: a save over it

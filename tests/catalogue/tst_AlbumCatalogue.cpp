@@ -159,6 +159,34 @@ private slots:
         QCOMPARE(AlbumCatalogue::isNameInUse(root, name), inUse);
     }
 
+    // Albums whose photos would take the same names: the name trimmed, the extension cut in
+    // any letter case.
+    void photoSharers_data()
+    {
+        QTest::addColumn<QString>("album");
+        QTest::addColumn<QStringList>("sharers");
+        QTest::newRow("itself only") << "Vacanze.alb" << QStringList();
+        QTest::newRow("extension case") << "Mare.alb" << QStringList{"Mare.ALB"};
+        QTest::newRow("blanks around the other") << "Lago.alb" << QStringList{" Lago .alb"};
+        QTest::newRow("blanks around this one") << "\tVacanze .alb" << QStringList{"Vacanze.alb"};
+        QTest::newRow("several") << " Monti.alb" << QStringList{"Monti.Alb", "Monti.alb"};
+        QTest::newRow("letter case of the name") << "vacanze.alb" << QStringList();
+        QTest::newRow("inner blank") << "Va canze.alb" << QStringList();
+        QTest::newRow("a folder is no album") << "Cartella.alb" << QStringList();
+        QTest::newRow("free") << "Montagna.alb" << QStringList();
+    }
+    void photoSharers()
+    {
+        QFETCH(QString, album);
+        QFETCH(QStringList, sharers);
+        QTemporaryDir folder;
+        const QString root = folder.path() + u'/';
+        for (const char* name : {"Vacanze.alb", "Mare.ALB", " Lago .alb", "Monti.alb", "Monti.Alb"})
+            QVERIFY(FileBytes::write(root + name, {}));
+        QVERIFY(QDir(root).mkpath(" Cartella.alb"));
+        QCOMPARE(AlbumCatalogue::photoSharers(root, album), sharers);
+    }
+
     void createsEmptyFile()
     {
         QTemporaryDir folder;

@@ -21,6 +21,10 @@ const QString nameInUse = QStringLiteral(
     "Attenzione: il nome dell'album fotografico indicato è già stato utilizzato in "
     "precedenza.\r\n\r\nInserire un nome diverso oppure, se si desidera aprire un album "
     "fotografico già creato, premere il pulsante Apri album fotografico esistente.");
+const QString sharedPhotos = QStringLiteral(
+    "Attenzione: il nome indicato coincide, a meno di spazi all'inizio o alla fine, con quello "
+    "dell'album fotografico esistente \"%1\", e i due album si sovrascriverebbero le foto a "
+    "vicenda.\r\n\r\nInserire un nome diverso.");
 const QString created = QStringLiteral(
     "Il file di archivio relativo al nuovo album fotografico è stato creato con "
     "successo.\r\n\r\nE' ora possibile visualizzarlo nell'elenco degli album fotografici "
@@ -107,23 +111,33 @@ private slots:
     {
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("createdFile"); // empty: refused as in use
+        QTest::addColumn<QString>("createdFile"); // empty: refused
+        QTest::addColumn<QString>("warning");
         QTest::newRow("trimmed") << QStringList() << "  Vacanze \t"
-                                 << "Vacanze.alb";
+                                 << "Vacanze.alb"
+                                 << "";
         QTest::newRow("vertical bar pasted") << QStringList() << "A|B"
-                                             << "A|B.alb";
+                                             << "A|B.alb"
+                                             << "";
         QTest::newRow("letter case differs") << QStringList{"Vacanze.alb"} << "vacanze"
-                                             << "vacanze.alb";
+                                             << "vacanze.alb"
+                                             << "";
         QTest::newRow("in use") << QStringList{"Vacanze.alb"} << " Vacanze "
-                                << "";
+                                << "" << nameInUse;
         QTest::newRow("in use, extension case") << QStringList{"Mare.ALB"} << "Mare"
-                                                << "";
+                                                << "" << nameInUse;
+        QTest::newRow("photos of an album with blanks") << QStringList{" Lago .alb"} << "Lago"
+                                                        << "" << sharedPhotos.arg(" Lago .alb");
+        QTest::newRow("photos of an album with blanks, extension case")
+            << QStringList{"Lago\t.ALB"} << "Lago"
+            << "" << sharedPhotos.arg("Lago\t.ALB");
     }
     void createOrRefuse()
     {
         QFETCH(QStringList, existing);
         QFETCH(QString, typed);
         QFETCH(QString, createdFile);
+        QFETCH(QString, warning);
         const QByteArray cards(3 * 3548, '\x07');
         for (const QString& file : existing)
             QVERIFY(FileBytes::write(programFolder() + file, cards));
@@ -131,7 +145,7 @@ private slots:
         create(typed);
 
         if (createdFile.isEmpty()) {
-            QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{nameInUse});
+            QCOMPARE(m_env->dialogs.messages(Kind::Warning), QStringList{warning});
             QCOMPARE(m_env->dialogs.calls().size(), 1);
             QCOMPARE(entries(programFolder()), existing);
             QCOMPARE(FileBytes::read(programFolder() + existing.first()), cards);

@@ -3,9 +3,13 @@
 #include "editor/CardForm.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/Photo.h"
+#include "storage/SystemCallFaults.h"
 #include "storage/TScheda.h"
+#include "support/ExifJpeg.h"
 #include "support/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,41 +38,41 @@ private slots:
         QTest::addColumn<qint64>("position"); // 0: a card not yet in the album
         QTest::addColumn<int>("count");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("shown"); // the position read
         QTest::addColumn<bool>("clearPosition");
 
         QTest::newRow("first, empty album")
-            << Move::First << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::First << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("first from card 2")
-            << Move::First << qint64(2) << 3 << Outcome::Show << 0 << false;
+            << Move::First << qint64(2) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("last, empty album")
-            << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::Last << qint64(4) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("last from new card")
-            << Move::Last << qint64(0) << 5 << Outcome::Show << 4 << false;
+            << Move::Last << qint64(0) << 5 << Outcome::Show << 5 << false;
         QTest::newRow("next, empty album")
-            << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << true;
+            << Move::Next << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << true;
         QTest::newRow("next, emptied album")
-            << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << -1 << true;
+            << Move::Next << qint64(3) << 0 << Outcome::EmptyAlbum << 0 << true;
         QTest::newRow("next from new card")
-            << Move::Next << qint64(0) << 3 << Outcome::Show << 0 << false;
+            << Move::Next << qint64(0) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("next from card 2")
-            << Move::Next << qint64(2) << 3 << Outcome::Show << 2 << false;
+            << Move::Next << qint64(2) << 3 << Outcome::Show << 3 << false;
         QTest::newRow("next at the last card")
-            << Move::Next << qint64(3) << 3 << Outcome::Stay << -1 << false;
+            << Move::Next << qint64(3) << 3 << Outcome::Stay << 0 << false;
         QTest::newRow("previous at card 1")
-            << Move::Previous << qint64(1) << 3 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 3 << Outcome::Stay << 0 << false;
         QTest::newRow("previous at card 1, empty album")
-            << Move::Previous << qint64(1) << 0 << Outcome::Stay << -1 << false;
+            << Move::Previous << qint64(1) << 0 << Outcome::Stay << 0 << false;
         QTest::newRow("previous, empty album")
-            << Move::Previous << qint64(0) << 0 << Outcome::EmptyAlbum << -1 << false;
+            << Move::Previous << qint64(0) << 0 << Outcome::EmptyAlbum << 0 << false;
         QTest::newRow("previous from new card")
-            << Move::Previous << qint64(0) << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(0) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("previous from card 2")
-            << Move::Previous << qint64(2) << 3 << Outcome::Show << 0 << false;
+            << Move::Previous << qint64(2) << 3 << Outcome::Show << 1 << false;
         QTest::newRow("previous from card 3")
-            << Move::Previous << qint64(3) << 3 << Outcome::Show << 1 << false;
+            << Move::Previous << qint64(3) << 3 << Outcome::Show << 2 << false;
         QTest::newRow("previous, past the end: the read fails")
-            << Move::Previous << qint64(9) << 3 << Outcome::Show << 7 << false;
+            << Move::Previous << qint64(9) << 3 << Outcome::Show << 8 << false;
     }
     void planMove()
     {
@@ -76,13 +80,13 @@ private slots:
         QFETCH(qint64, position);
         QFETCH(int, count);
         QFETCH(Outcome, outcome);
-        QFETCH(int, index);
+        QFETCH(int, shown);
         QFETCH(bool, clearPosition);
 
         const AlbumAccess::MoveStep step = AlbumAccess::planMove(move, positionOf(position), count);
         QCOMPARE(step.outcome, outcome);
         if (outcome == Outcome::Show)
-            QCOMPARE(step.index, index);
+            QCOMPARE(step.position, shown);
         QCOMPARE(step.clearPosition, clearPosition);
     }
 
@@ -93,7 +97,7 @@ private slots:
         QVERIFY(FileBytes::write(path, albumOf(4)));
         TScheda buffer;
         const AlbumAccess::MoveStep step = AlbumAccess::move(path, Move::Previous, 4, buffer);
-        QCOMPARE(step.position(), 3);
+        QCOMPARE(step.position, 3);
         QCOMPARE(buffer.text(SchedaField::Titolo), QStringLiteral("Scheda 3"));
         QCOMPARE(FileBytes::read(path), albumOf(4));
     }
@@ -137,18 +141,25 @@ private slots:
 
         // What the editor read when it showed the card, as another program would see it.
         const TScheda shown = position > 0 ? card(int(position)) : TScheda();
-        qint64 writtenAt = 0;
-        const AlbumAccess::SaveStep step =
-            AlbumAccess::save(path, positionOf(position), shown, record, [&](qint64 at) {
-                writtenAt = at;
-                // The album stays locked meanwhile: another program cannot write to it.
-                AlbumFile other(path);
-                other.setLockWait(std::chrono::milliseconds(0));
-                QVERIFY_THROWS_EXCEPTION(IoError, other.append(record));
-            });
+        const Photo photo = Photo::fromJpegBytes(ExifJpeg::jpeg({}));
+        QStringList photoWrites;
+        SystemCallFaults::watch(folder.filePath("Album_Fotografico/"), [&](const QString& file) {
+            // The album stays locked meanwhile: another program cannot write to it.
+            AlbumFile other(path);
+            other.setLockWait(std::chrono::milliseconds(0));
+            QVERIFY_THROWS_EXCEPTION(IoError, other.append(record));
+            photoWrites << QFileInfo(file).fileName();
+        });
+        const AlbumAccess::SaveStep step = AlbumAccess::save(
+            path, positionOf(position), shown, record, photo, {folder.path() + '/', "Viaggi"});
+        SystemCallFaults::clear();
         QCOMPARE(step.outcome, outcome);
         QCOMPARE(step.position, savedAt);
-        QCOMPARE(writtenAt, savedAt);
+        QVERIFY(step.photoStored);
+        QVERIFY(!photoWrites.isEmpty());
+        const QString photoPath =
+            folder.filePath(QStringLiteral("Album_Fotografico/Viaggi_Foto_%1.jpg").arg(savedAt));
+        QCOMPARE(FileBytes::read(photoPath), photo.jpegBytes());
 
         QByteArray expected = before;
         expected.replace((savedAt - 1) * TScheda::Size, TScheda::Size, record.bytes());
@@ -164,9 +175,10 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
         QVERIFY(FileBytes::write(path, albumOf(3)));
         TScheda buffer;
-        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer, buffer, [](qint64) {
-                                     QFAIL("nothing was written");
-                                 }));
+        const Photo photo = Photo::fromJpegBytes(ExifJpeg::jpeg({}));
+        QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::save(path, 4, buffer, buffer, photo,
+                                                            {folder.path() + '/', "Viaggi"}));
+        QVERIFY(!QFileInfo::exists(folder.filePath("Album_Fotografico")));
         QVERIFY_THROWS_EXCEPTION(IoError, AlbumAccess::move(path, Move::Previous, 9, buffer));
         QCOMPARE(FileBytes::read(path), albumOf(3));
     }
@@ -184,9 +196,70 @@ private slots:
         mine.setText(SchedaField::Titolo, QStringLiteral("mia"));
 
         const AlbumAccess::SaveStep step =
-            AlbumAccess::save(path, 2, card(2), mine, [](qint64) { QFAIL("nothing was written"); });
+            AlbumAccess::save(path, 2, card(2), mine, Photo::fromJpegBytes(ExifJpeg::jpeg({})),
+                              {folder.path() + '/', "Viaggi"});
         QCOMPARE(step.outcome, SaveOutcome::Changed);
         QCOMPARE(FileBytes::read(path), stored);
+        QVERIFY(!QFileInfo::exists(folder.filePath("Album_Fotografico")));
+    }
+
+    // A photo that cannot be written keeps an imported card out, not a card the editor
+    // saves; either way no photo, not even a temporary one, is left without its card.
+    void photoThatCannotBeWritten_data()
+    {
+        QTest::addColumn<AlbumAccess::WithoutPhoto>("withoutPhoto");
+        QTest::newRow("refused") << AlbumAccess::WithoutPhoto::Refused;
+        QTest::newRow("saved") << AlbumAccess::WithoutPhoto::Saved;
+    }
+    void photoThatCannotBeWritten()
+    {
+        QFETCH(AlbumAccess::WithoutPhoto, withoutPhoto);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
+        QVERIFY(FileBytes::write(path, albumOf(2)));
+        const QString photos = folder.filePath("Album_Fotografico");
+        QVERIFY(QDir().mkpath(photos));
+        SystemCallFaults::failWrites(photos, ENOSPC, 10);
+        AlbumFile album(path);
+        const bool refused = withoutPhoto == AlbumAccess::WithoutPhoto::Refused;
+        try {
+            const AlbumAccess::NewCard made = AlbumAccess::appendWithPhoto(
+                album, card(3), Photo::fromJpegBytes(ExifJpeg::jpeg({})),
+                {folder.path() + '/', "Viaggi"}, withoutPhoto);
+            QVERIFY(!refused);
+            QCOMPARE(made.position, 3);
+            QVERIFY(!made.photoStored);
+        } catch (const IoError& error) {
+            QVERIFY2(refused, error.what());
+        }
+        SystemCallFaults::clear();
+        QCOMPARE(FileBytes::read(path), refused ? albumOf(2) : albumOf(3));
+        QCOMPARE(QDir(photos).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The new card's photo replaces one left under its name (by a deleted album of the same
+    // name, say), as a card's first save always did; the photos of other cards stay.
+    void newCardTakesItsPhotoName()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Viaggi.alb"));
+        QVERIFY(FileBytes::write(path, albumOf(2)));
+        const QDir photos(folder.filePath("Album_Fotografico"));
+        QVERIFY(photos.mkpath("."));
+        for (const char* name : {"Viaggi_Foto_2.jpg", "Viaggi_Foto_3.jpg", "Viaggi_Foto_4.jpg"})
+            QVERIFY(FileBytes::write(photos.filePath(name), name));
+        const Photo photo = Photo::fromJpegBytes(ExifJpeg::jpeg({}));
+        AlbumFile album(path);
+        const AlbumAccess::NewCard made =
+            AlbumAccess::appendWithPhoto(album, card(3), photo, {folder.path() + '/', "Viaggi"},
+                                         AlbumAccess::WithoutPhoto::Refused);
+        QCOMPARE(made.position, 3);
+        QVERIFY(made.photoStored);
+        QCOMPARE(FileBytes::read(path), albumOf(3));
+        QCOMPARE(FileBytes::read(photos.filePath("Viaggi_Foto_3.jpg")), photo.jpegBytes());
+        QCOMPARE(FileBytes::read(photos.filePath("Viaggi_Foto_2.jpg")), "Viaggi_Foto_2.jpg");
+        QCOMPARE(FileBytes::read(photos.filePath("Viaggi_Foto_4.jpg")), "Viaggi_Foto_4.jpg");
+        QCOMPARE(photos.entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
     void missingFields_data()

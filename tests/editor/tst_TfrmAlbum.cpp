@@ -8,6 +8,7 @@
 #include "storage/AlbumFile.h"
 #include "storage/TScheda.h"
 #include "support/FileBytes.h"
+#include "support/HostileJpeg.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -37,24 +38,6 @@ const QString emptyAlbumMessage = QStringLiteral("L'archivio non contiene nessun
 const QString inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString updated =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-
-// A JPEG whose header reads while its picture cannot be decoded: the quantisation tables
-// are gone.
-QByteArray withoutQuantisationTables(const QByteArray& jpeg)
-{
-    QByteArray result = jpeg.left(2);
-    int at = 2;
-    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xDA) // the scan runs to the end
-            return result + jpeg.mid(at);
-        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
-        if (marker != 0xDB)
-            result += jpeg.mid(at, length + 2);
-        at += length + 2;
-    }
-    return result;
-}
 } // namespace
 
 class TestTfrmAlbum : public QObject
@@ -816,11 +799,18 @@ private slots:
         QCOMPARE(e->shownPhoto().jpegBytes(), pictureFile("JPEG", Qt::red));
     }
 
-    // The header reads but the picture cannot be decoded: the file may still be saved by
-    // another program, so the card's Save leaves it as it is.
-    void undecodableStoredPhotoShowsThePlaceholderAndStays()
+    // A picture the program cannot show: the file may still be shown by another program, so
+    // the card's Save leaves it as it is.
+    void unshownStoredPhotoShowsThePlaceholderAndStays_data()
     {
-        const QByteArray broken = withoutQuantisationTables(pictureFile("JPEG", Qt::red));
+        QTest::addColumn<QByteArray>("broken");
+        QTest::newRow("header reads, picture does not decode")
+            << HostileJpeg::withoutQuantisationTables(pictureFile("JPEG", Qt::red));
+        QTest::newRow("larger than a camera's") << HostileJpeg::claimingSize({40000, 40000});
+    }
+    void unshownStoredPhotoShowsThePlaceholderAndStays()
+    {
+        QFETCH(QByteArray, broken);
         QVERIFY(FileBytes::write(e->albumPath(), albumOf(1)));
         e->storePhoto(1, broken);
         e->click("cmdPrimo");

@@ -254,7 +254,8 @@ private slots:
         QFETCH(QByteArray, picture);
         QFETCH(bool, copied);
         const Photo photo = Photo::fromJpegBytes(picture);
-        QCOMPARE(photo.isNull(), picture.isEmpty());
+        // A picture that does not decode is refused as it is read.
+        QCOMPARE(photo.isNull(), !copied);
         TfrmAnteprimaAlbum window(&e->window, e->env.context, "Viaggi", {}, photo);
         e->env.dialogs.onModal([](QDialog& shown) { click(shown, "btnStampa"); });
         e->env.dialogs.onModal([&](QDialog& shown) {

@@ -5,6 +5,7 @@
 #include "outputs/ExportTable.h"
 #include "security/PasswordStore.h"
 #include "storage/AlbumFile.h"
+#include "storage/PhotoStore.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -30,10 +31,10 @@ struct KilledRun
 
 // Starts the writer, lets it run for the given time, then kills it with SIGKILL: what a
 // power cut or the task manager does, with no chance to clean up.
-KilledRun runAndKill(const QStringList& arguments, int milliseconds)
+KilledRun runAndKill(const QString& program, const QStringList& arguments, int milliseconds)
 {
     QProcess writer;
-    writer.start(QStringLiteral(RELIABILITY_WRITER), arguments);
+    writer.start(program, arguments);
     if (!writer.waitForStarted())
         return {};
     QThread::msleep(milliseconds);
@@ -89,8 +90,8 @@ private slots:
             }
             const qint64 first = kill * qint64(1000000);
             const qint64 whole = stored.size();
-            const KilledRun run =
-                runAndKill({"album", album, QString::number(first)}, killMoment(random));
+            const KilledRun run = runAndKill(
+                RELIABILITY_WRITER, {"album", album, QString::number(first)}, killMoment(random));
             QVERIFY2(run.killed, run.errors.constData());
 
             // The writer's cards follow the whole cards in the order written, the reported
@@ -100,7 +101,7 @@ private slots:
             QVERIFY(count - whole >= run.lines.size());
             for (qint64 i = 0; i < count - whole; ++i) {
                 TScheda card;
-                file.seek(whole + i);
+                file.seek(whole + i + 1);
                 file.read(card);
                 const Origin origin{u'K', first + i};
                 QVERIFY2(GeneratedCards::originOf(card) == origin,
@@ -132,6 +133,76 @@ private slots:
               "yet reported %lld, found whole; %d torn records at the end overwritten by the "
               "next append",
               m_kills, reported, qint64(stored.size()) - reported, tornTails);
+    }
+
+    // An import killed at any moment leaves no photo under the name of a card that is not
+    // there, which the card appended next, by any program, would show as its own. Each card
+    // whose line was printed is there with its photo.
+    void importKilled()
+    {
+        QTemporaryDir sandbox;
+        const QString program = sandbox.filePath("Pellicora/");
+        QVERIFY(QDir().mkpath(program));
+        const QString album = program + "Importato.alb";
+        AlbumFile(album).close();
+        const QDir photos(PhotoStore::photoFolder(program));
+        // The camera's card: the three pictures, each many times, under names that say which.
+        const QList<QByteArray> pictures = FileVersions::photoPictures();
+        QVERIFY(QDir().mkpath(sandbox.filePath("Scheda SD")));
+        QStringList files;
+        for (int i = 0; i < 60; ++i) {
+            files << sandbox.filePath(QStringLiteral("Scheda SD/foto%1_%2.jpg").arg(i % 3).arg(i));
+            QVERIFY(FileBytes::write(files.last(), pictures[i % 3]));
+        }
+        const auto pictureOf = [&](const QString& path) {
+            return pictures[QFileInfo(path).fileName().mid(4, 1).toInt()];
+        };
+
+        QRandomGenerator random(6);
+        QStringList adopted;
+        int printed = 0;
+        int cardsWithoutPhoto = 0;
+        for (int kill = 1; kill <= m_kills; ++kill) {
+            const KilledRun run = runAndKill(PELLICORA_TOOL, QStringList{"import", album} + files,
+                                             killMoment(random));
+            QVERIFY2(run.killed, run.errors.constData());
+            const qint64 cards = QFileInfo(album).size() / TScheda::Size;
+            QCOMPARE(QFileInfo(album).size(), cards * TScheda::Size);
+            for (const QString& name : photos.entryList({"Importato_Foto_*.jpg"}, QDir::Files)) {
+                if (name.section('_', 2).chopped(4).toLongLong() > cards)
+                    adopted << QStringLiteral("kill %1: %2 with %3 cards")
+                                   .arg(kill)
+                                   .arg(name)
+                                   .arg(cards);
+            }
+            // The lines printed: each card stored, with the picture it came from.
+            for (const QByteArray& line : run.lines) {
+                const QList<QByteArray> fields = line.split('\t');
+                const qint64 position = fields[0].toLongLong();
+                const QString file = QString::fromUtf8(fields.value(1));
+                QVERIFY(position >= 1 && position <= cards);
+                QCOMPARE(FileBytes::read(PhotoStore::photoPath(program, "Importato", position)),
+                         pictureOf(file));
+            }
+            printed += run.lines.size();
+            if (cards > 0 && !QFileInfo::exists(PhotoStore::photoPath(program, "Importato", cards)))
+                ++cardsWithoutPhoto;
+        }
+        QVERIFY2(adopted.isEmpty(), qPrintable(adopted.join('\n')));
+
+        // After the kills an import goes on from the last card, whole.
+        const qint64 cards = QFileInfo(album).size() / TScheda::Size;
+        const ToolProcess::Finished last = ToolProcess::run({"import", album, files[0]});
+        QCOMPARE(last.code, 0);
+        QCOMPARE(last.output, QByteArray::number(cards + 1) + '\t' + files[0].toUtf8() +
+                                  "\tsenza data di scatto\n");
+        QCOMPARE(FileBytes::read(PhotoStore::photoPath(program, "Importato", cards + 1)),
+                 pictures[0]);
+
+        qInfo("import: %d kills survived; %lld cards imported, %d of them printed, each with its "
+              "photo; no photo before its card; %d kills left the last card without its photo "
+              "(shown with the placeholder); %lld temporary photos left behind",
+              m_kills, cards, printed, cardsWithoutPhoto, qint64(temporaryFiles(photos.path())));
     }
 
     // A file replaced as a whole is, after every kill, its previous version or the new one,
@@ -199,7 +270,7 @@ private slots:
             QStringList arguments{kind, folder, QString::number(first)};
             if (!extra.isEmpty())
                 arguments << extra;
-            const KilledRun run = runAndKill(arguments, killMoment(random));
+            const KilledRun run = runAndKill(RELIABILITY_WRITER, arguments, killMoment(random));
             QVERIFY2(run.killed, run.errors.constData());
             reported += run.lines.size();
             // The last version reported as written, or the one before the run.

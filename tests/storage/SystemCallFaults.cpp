@@ -5,7 +5,9 @@
 #include <QMutex>
 
 #include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +26,11 @@ struct Faults
     int folderSyncError = 0;
     int lockError = 0;
     QStringList synced;
+    QString watchPrefix;
+    std::function<void(const QString&)> look;
 };
+
+thread_local bool looking = false;
 
 Faults& faults()
 {
@@ -43,6 +49,38 @@ QString pathOf(int descriptor)
 template <typename Function> Function* real(const char* name)
 {
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+void lookAt(const QString& path)
+{
+    std::function<void(const QString&)> look;
+    {
+        const QMutexLocker lock(&faults().mutex);
+        if (!faults().look || !path.startsWith(faults().watchPrefix))
+            return;
+        look = faults().look;
+    }
+    if (looking)
+        return;
+    looking = true;
+    look(path);
+    looking = false;
+}
+
+bool watching()
+{
+    const QMutexLocker lock(&faults().mutex);
+    return bool(faults().look);
+}
+
+int openFile(const char* function, const char* path, int flags, va_list arguments)
+{
+    // The mode is there only when the file may be created.
+    const mode_t mode =
+        (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    if (watching())
+        lookAt(QFile::decodeName(path));
+    return real<int(const char*, int, ...)>(function)(path, flags, mode);
 }
 
 } // namespace
@@ -77,9 +115,17 @@ void failLocks(int error)
     faults().lockError = error;
 }
 
+void watch(const QString& pathPrefix, std::function<void(const QString& path)> look)
+{
+    const QMutexLocker lock(&faults().mutex);
+    faults().watchPrefix = pathPrefix;
+    faults().look = std::move(look);
+}
+
 void clear()
 {
     const QMutexLocker lock(&faults().mutex);
+    faults().look = nullptr;
     faults().writeError = 0;
     faults().syncError = 0;
     faults().folderSyncError = 0;
@@ -97,9 +143,29 @@ QStringList synced()
 
 extern "C" {
 
+int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int descriptor = openFile("open", path, flags, arguments);
+    va_end(arguments);
+    return descriptor;
+}
+
+int open64(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int descriptor = openFile("open64", path, flags, arguments);
+    va_end(arguments);
+    return descriptor;
+}
+
 ssize_t pwrite(int descriptor, const void* data, size_t size, off_t offset)
 {
     static const auto system = real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    if (watching())
+        lookAt(pathOf(descriptor));
     Faults& state = faults();
     QMutexLocker lock(&state.mutex);
     if (state.writeError != 0 && pathOf(descriptor).startsWith(state.writePrefix)) {

@@ -161,18 +161,49 @@ private slots:
         QCOMPARE(file.hasPartialRecord(), partial);
     }
 
+    // The cursor counts cards as every other position does: the first card is 1.
+    void cursorCountsFromOne_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QByteArray>("read"); // empty: no card there
+        QTest::newRow("0") << 0 << QByteArray();
+        QTest::newRow("first") << 1 << QByteArray("a");
+        QTest::newRow("last") << 3 << QByteArray("c");
+        QTest::newRow("one past the last") << 4 << QByteArray();
+    }
+    void cursorCountsFromOne()
+    {
+        QFETCH(int, position);
+        QFETCH(QByteArray, read);
+        QVERIFY(FileBytes::write(album(), records("abc")));
+        AlbumFile file(album());
+        QCOMPARE(file.position(), 1);
+        TScheda buffer;
+        if (read.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(IoError, {
+                file.seek(position);
+                file.read(buffer);
+            });
+            return;
+        }
+        file.seek(position);
+        file.read(buffer);
+        QCOMPARE(buffer.bytes(), filled(read[0]).bytes());
+    }
+
     void writesReadsAndTracksPosition()
     {
         AlbumFile file(album());
         for (char fill : QByteArray("abc")) {
             file.write(filled(fill));
-            QCOMPARE(file.position(), fill - 'a' + 1);
+            QCOMPARE(file.position(), fill - 'a' + 2); // the card after the one written
         }
-        file.seek(1);
+        file.seek(2);
+        QCOMPARE(file.position(), 2);
         TScheda buffer;
         file.read(buffer);
         QCOMPARE(buffer.bytes(), filled('b').bytes());
-        QCOMPARE(file.position(), 2);
+        QCOMPARE(file.position(), 3);
         file.close();
         QCOMPARE(FileBytes::read(album()), records("abc"));
     }
@@ -180,19 +211,19 @@ private slots:
     void readFailsWithoutAWholeRecord_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("index");
-        QTest::newRow("empty album") << QByteArray() << 0;
-        QTest::newRow("past the end") << records("a") << 1;
-        QTest::newRow("partial record") << records("a") + QByteArray(100, 'p') << 1;
-        QTest::newRow("only a partial record") << QByteArray(3547, 'p') << 0;
+        QTest::addColumn<int>("position");
+        QTest::newRow("empty album") << QByteArray() << 1;
+        QTest::newRow("past the end") << records("a") << 2;
+        QTest::newRow("partial record") << records("a") + QByteArray(100, 'p') << 2;
+        QTest::newRow("only a partial record") << QByteArray(3547, 'p') << 1;
     }
     void readFailsWithoutAWholeRecord()
     {
         QFETCH(QByteArray, content);
-        QFETCH(int, index);
+        QFETCH(int, position);
         QVERIFY(FileBytes::write(album(), content));
         AlbumFile file(album());
-        file.seek(index);
+        file.seek(position);
         TScheda buffer;
         QVERIFY_THROWS_EXCEPTION(IoError, file.read(buffer));
         QCOMPARE(FileBytes::read(album()), content);
@@ -214,10 +245,10 @@ private slots:
             if (locked) {
                 file.overwrite(2, filled('X'));
             } else {
-                file.seek(1);
+                file.seek(2);
                 file.write(filled('X'));
             }
-            QCOMPARE(file.position(), 2);
+            QCOMPARE(file.position(), 3);
         }
         QCOMPARE(FileBytes::read(album()), records("aXc") + tail);
     }
@@ -243,7 +274,7 @@ private slots:
     {
         QVERIFY(FileBytes::write(album(), records("a")));
         AlbumFile file(album());
-        file.seek(2);
+        file.seek(3);
         QVERIFY_THROWS_EXCEPTION(IoError, file.write(filled('X')));
         QCOMPARE(FileBytes::read(album()), records("a"));
     }
@@ -271,7 +302,7 @@ private slots:
         QVERIFY(FileBytes::write(album(), records(cards) + QByteArray(tail, 'p')));
         AlbumFile file(album());
         QCOMPARE(file.append(filledCards(added)), cards.size() + 1);
-        QCOMPARE(file.position(), cards.size() + added.size());
+        QCOMPARE(file.position(), cards.size() + added.size() + 1);
         file.close();
         QCOMPARE(FileBytes::read(album()), records(cards + added));
     }
@@ -389,7 +420,7 @@ private slots:
                      bytes.mid(qsizetype(position - 1) * TScheda::Size, TScheda::Size));
         });
         QCOMPARE(visited, cards);
-        QCOMPARE(file.position(), cards);
+        QCOMPARE(file.position(), cards + 1);
 
         // Block by block: the blocks follow one another and hold the same cards.
         qint64 next = 1;
@@ -401,14 +432,14 @@ private slots:
             joined += QByteArray(block.front().data(), qsizetype(block.size()) * TScheda::Size);
         });
         QCOMPARE(joined, bytes);
-        QCOMPARE(file.position(), cards);
+        QCOMPARE(file.position(), cards + 1);
     }
 
     void scanReadsFromTheFirstCard()
     {
         QVERIFY(FileBytes::write(album(), records("abc")));
         AlbumFile file(album());
-        file.seek(2);
+        file.seek(3);
         QByteArray seen;
         file.scan([&](int, const TScheda& card) { seen += card.data()[0]; });
         QCOMPARE(seen, QByteArray("abc"));
@@ -546,7 +577,7 @@ private slots:
         AlbumFile file(album());
         QCOMPARE(file.append(filled('N')), 2);
         file.overwrite(1, filled('M'));
-        file.seek(0);
+        file.seek(1);
         QCOMPARE(operate("read", file), records("M"));
         QCOMPARE(file.count(), 2);
         QCOMPARE(FileBytes::read(album()), records("MN"));
@@ -570,11 +601,11 @@ private slots:
         AlbumFile mine(album());
         AlbumFile theirs(album());
         TScheda read;
-        mine.seek(1);
+        mine.seek(2);
         mine.read(read);
         if (!between.isEmpty()) {
             TScheda theirRead;
-            theirs.seek(1);
+            theirs.seek(2);
             theirs.read(theirRead);
             QCOMPARE(theirs.overwriteIfUnchanged(2, theirRead, filled(between[0])),
                      AlbumFile::OverwriteOutcome::Overwritten);
@@ -584,7 +615,7 @@ private slots:
                              : AlbumFile::OverwriteOutcome::Changed);
         const char second = overwritten ? 'M' : between[0];
         QCOMPARE(FileBytes::read(album()), records(QByteArray("a") + second + "c"));
-        QCOMPARE(mine.position(), 2);
+        QCOMPARE(mine.position(), 3);
     }
 
     void overwriteIfUnchangedOnlyExistingCards()
@@ -606,18 +637,18 @@ private slots:
         TScheda buffer;
         {
             const AlbumFile::Lock lock = mine.lockExclusive();
-            mine.seek(1);
+            mine.seek(2);
             mine.read(buffer);
             QCOMPARE(mine.overwriteIfUnchanged(2, buffer, filled('M')),
                      AlbumFile::OverwriteOutcome::Overwritten);
             QCOMPARE(mine.append(filled('N')), 3);
             QVERIFY(FileBytes::write(photo, "foto"));
-            theirs.seek(1);
+            theirs.seek(2);
             QVERIFY_THROWS_EXCEPTION(IoError, theirs.read(buffer));
             QVERIFY_THROWS_EXCEPTION(IoError, theirs.overwrite(2, filled('O')));
             QVERIFY_THROWS_EXCEPTION(IoError, theirs.append(filled('O')));
         }
-        theirs.seek(1);
+        theirs.seek(2);
         theirs.read(buffer);
         QCOMPARE(buffer.bytes(), filled('M').bytes());
         QCOMPARE(FileBytes::read(album()), records("aMN"));
@@ -698,9 +729,9 @@ private slots:
         AlbumFile file(album());
         QCOMPARE(file.count(), cards);
         QCOMPARE(file.append(filled('N')), cards + 1);
-        QCOMPARE(file.position(), cards + 1);
+        QCOMPARE(file.position(), cards + 2);
         QCOMPARE(file.size(), (cards + 1) * TScheda::Size);
-        file.seek(cards);
+        file.seek(cards + 1);
         QCOMPARE(operate("read", file), records("N"));
     }
 };

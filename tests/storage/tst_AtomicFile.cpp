@@ -195,14 +195,41 @@ private slots:
         QVERIFY(QFileInfo(target()).isDir());
     }
 
-    void linkStaysALink()
+    // A link in the target's place may point anywhere, at any file of the system when the
+    // program runs as root: it is refused, and nothing is written through it.
+    void linkIsRefused_data()
     {
-        const QString real = m_folder->filePath("real.dat");
-        QVERIFY(FileBytes::write(real, Before));
-        QVERIFY(QFile::link(real, target()));
-        AtomicFile::replace(target(), After);
-        QVERIFY(QFileInfo(target()).isSymLink());
-        QCOMPARE(FileBytes::read(real), After);
+        QTest::addColumn<bool>("pointsAtAFile");
+        QTest::addColumn<bool>("inPlace"); // writing in place allowed
+        QTest::newRow("to a file") << true << false;
+        QTest::newRow("to a file, writing in place allowed") << true << true;
+        QTest::newRow("to nothing yet") << false << false;
+    }
+    void linkIsRefused()
+    {
+        QFETCH(bool, pointsAtAFile);
+        QFETCH(bool, inPlace);
+        const QString elsewhere = m_folder->filePath("altrove.dat");
+        if (pointsAtAFile)
+            QVERIFY(FileBytes::write(elsewhere, Before));
+        QVERIFY(QFile::link(elsewhere, target()));
+        try {
+            AtomicFile::replace(target(), After,
+                                inPlace ? AtomicFile::Fallback::WriteInPlace
+                                        : AtomicFile::Fallback::None);
+            QFAIL("written through the link");
+        } catch (const IoError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains("collegamento simbolico"),
+                     error.what());
+        }
+        QCOMPARE(QFileInfo(target()).symLinkTarget(), elsewhere);
+        QCOMPARE(QFileInfo::exists(elsewhere), pointsAtAFile);
+        if (pointsAtAFile)
+            QCOMPARE(FileBytes::read(elsewhere), Before);
+        QCOMPARE(
+            QDir(m_folder->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            pointsAtAFile ? QStringList({"altrove.dat", "file.dat"}) : QStringList{"file.dat"});
     }
 
     // A folder without write permission allows no temporary file beside the target.

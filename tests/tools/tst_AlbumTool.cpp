@@ -1,6 +1,7 @@
 #include "AlbumFixture.h"
 #include "storage/SystemCallFaults.h"
 #include "storage/TScheda.h"
+#include "support/ExifJpeg.h"
 #include "support/FileBytes.h"
 #include "tools/AlbumTool.h"
 #include "tools/ToolCommand.h"
@@ -12,10 +13,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -627,6 +630,55 @@ private slots:
         QVERIFY2(finished.errors.contains(cause), finished.errors.constData());
         if (!cause.endsWith("non esiste"))
             QVERIFY(!finished.errors.contains("non esiste"));
+    }
+
+    // The system keeps names as bytes; one that is not UTF-8 reaches the program as a text
+    // that no longer names the file. It is said to be invalid, not missing, and no file
+    // under another name comes into being.
+    void albumNameNotUtf8_data()
+    {
+        QTest::addColumn<QStringList>("operands"); // after the album
+        QTest::newRow("info") << QStringList{"info"};
+        QTest::newRow("dump") << QStringList{"dump"};
+        QTest::newRow("append") << QStringList{"append"};
+        QTest::newRow("import") << QStringList{"import", "PHOTO"};
+    }
+    void albumNameNotUtf8()
+    {
+        QFETCH(QStringList, operands);
+        const QString photo = m_folder.filePath("foto.jpg");
+        QVERIFY(FileBytes::write(photo, ExifJpeg::jpeg({})));
+        operands.replaceInStrings("PHOTO", photo);
+        // The album's name in Latin-1, as another system wrote it.
+        const QByteArray name = QFile::encodeName(m_folder.path()) + "/Citt\xe0.alb";
+        const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(file >= 0);
+        const QByteArray cards = handMadeAlbum();
+        QCOMPARE(::write(file, cards.constData(), cards.size()), ssize_t(cards.size()));
+        ::close(file);
+        const auto tidy = qScopeGuard([&name] { ::unlink(name.constData()); });
+        const QStringList before = QDir(m_folder.path()).entryList(QDir::AllEntries);
+
+        QProcess process;
+        process.setProgram("/bin/sh");
+        process.setArguments(QStringList{"-c",
+                                         "command=$1; album=$(printf '%s\\340.alb' \"$2\"); "
+                                         "shift 2; exec \"$0\" \"$command\" \"$album\" \"$@\"",
+                                         PELLICORA_TOOL, operands[0], m_folder.filePath("Citt")} +
+                             operands.mid(1));
+        process.start();
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(10000));
+        const QByteArray errors = process.readAllStandardError();
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(errors.contains("nome di file non valido (non è testo UTF-8)"),
+                 errors.constData());
+        QVERIFY2(!errors.contains("non esiste"), errors.constData());
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries), before);
+        QFile raw;
+        QVERIFY(raw.open(::open(name.constData(), O_RDONLY), QIODevice::ReadOnly,
+                         QFileDevice::AutoCloseHandle));
+        QCOMPARE(raw.readAll(), cards);
     }
 
     // JSON as the standard has it: dump never writes these, so append refuses them.

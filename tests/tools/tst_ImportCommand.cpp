@@ -3,6 +3,7 @@
 #include "storage/TScheda.h"
 #include "support/ExifJpeg.h"
 #include "support/FileBytes.h"
+#include "support/HostileJpeg.h"
 #include "tools/AlbumTool.h"
 #include "tools/ImportCommand.h"
 #include "tools/ToolContext.h"
@@ -17,6 +18,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +135,103 @@ private slots:
         QCOMPARE(FileBytes::read(files[0]), sunset); // the user's files stay where they were
     }
 
+    // A file that only looks like a photo is said and skipped with its reason, read no
+    // further than it takes to tell; the photos around it are imported.
+    void unusableFilesAreSkipped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than a camera's")
+            << "bomb"
+            << "è un'immagine troppo grande: 40000 × 40000 pixel, più di 250 milioni";
+        QTest::newRow("not decodable") << "broken"
+                                       << "è un'immagine che non si decodifica";
+        QTest::newRow("FIFO") << "fifo"
+                              << "non è un file regolare";
+        QTest::newRow("folder") << "folder"
+                                << "non è un file regolare";
+        QTest::newRow("missing") << "missing"
+                                 << "non esiste";
+        QTest::newRow("name not UTF-8") << "name"
+                                        << "nome di file non valido (non è testo UTF-8)";
+    }
+    void unusableFilesAreSkipped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString before = userFile("prima.jpg", ExifJpeg::jpeg(canon));
+        const QString after = userFile("dopo.jpg", ExifJpeg::jpeg(nikon));
+        QString unusable = m_folder.filePath("Scheda SD/" + kind + ".jpg");
+        const QByteArray name = QFile::encodeName(unusable);
+        const QByteArray notUtf8 = name + "\xff";
+        if (kind == "bomb")
+            QVERIFY(FileBytes::write(unusable, HostileJpeg::claimingSize({40000, 40000})));
+        else if (kind == "broken")
+            QVERIFY(FileBytes::write(
+                unusable, HostileJpeg::withoutQuantisationTables(ExifJpeg::jpeg(canon))));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(unusable));
+        else if (kind == "name") {
+            // The photo is there under bytes that are not UTF-8; the program is given the
+            // text the system makes of them.
+            const QByteArray jpeg = ExifJpeg::jpeg(canon);
+            const int file = ::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(file >= 0);
+            QCOMPARE(::write(file, jpeg.constData(), jpeg.size()), ssize_t(jpeg.size()));
+            ::close(file);
+            unusable = QFile::decodeName(notUtf8);
+        }
+
+        const ToolOutcome outcome = runTool({"import", album(), before, unusable, after});
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.output, "3\t" + before.toUtf8() + "\n4\t" + after.toUtf8() + "\n");
+        const QByteArray said = (unusable + ' ' + reason + ": saltato").toUtf8();
+        QVERIFY2(outcome.errors.contains(said), outcome.errors.constData());
+        QCOMPARE(QFileInfo(album()).size(), 4 * TScheda::Size);
+        QVERIFY(!QFileInfo::exists(photo(5)));
+        ::unlink(notUtf8.constData()); // a name that is no text is removed by its bytes
+    }
+
+    // An album whose photos would take the names of another album's photos, and overwrite
+    // them: refused before any photo is read or written.
+    void albumSharingPhotosIsRefused_data()
+    {
+        QTest::addColumn<QString>("sibling");
+        QTest::newRow("extension case") << "Viaggi.ALB";
+        QTest::newRow("blank before") << " Viaggi.alb";
+        QTest::newRow("blank after, extension case") << "Viaggi .Alb";
+    }
+    void albumSharingPhotosIsRefused()
+    {
+        QFETCH(QString, sibling);
+        const QString other = m_folder.filePath(sibling);
+        QVERIFY(FileBytes::write(other, {}));
+        const QByteArray first = ExifJpeg::jpeg(canon);
+        QVERIFY(QDir().mkpath(m_folder.filePath("Album_Fotografico")));
+        QVERIFY(FileBytes::write(photo(1), first));
+        const QString picture = userFile("uno.jpg", ExifJpeg::jpeg(nikon));
+
+        for (const QString& target : {other, album()}) {
+            const ToolOutcome outcome = runTool({"import", target, picture});
+            QCOMPARE(outcome.code, 1);
+            const QString expected =
+                QStringLiteral("l'album %1 ha lo stesso nome dell'album %2, a parte gli spazi "
+                               "all'inizio o alla fine o le maiuscole dell'estensione")
+                    .arg(target, target == album() ? sibling : "Viaggi.alb");
+            QVERIFY2(outcome.errors.contains(expected.toUtf8()), outcome.errors.constData());
+            QVERIFY2(outcome.errors.contains("(Viaggi_Foto_N.jpg)"), outcome.errors.constData());
+            QCOMPARE(outcome.output, QByteArray());
+        }
+        QCOMPARE(FileBytes::read(other), QByteArray());
+        QCOMPARE(FileBytes::read(album()), twoCards());
+        QCOMPARE(QDir(m_folder.filePath("Album_Fotografico")).entryList(QDir::Files),
+                 QStringList{"Viaggi_Foto_1.jpg"});
+        QCOMPARE(FileBytes::read(photo(1)), first);
+        QVERIFY(QFile::remove(other));
+    }
+
     void everyPhotoImportedIsSuccess()
     {
         const ToolOutcome outcome =
@@ -213,6 +315,64 @@ private slots:
         const QStringList left =
             QDir(m_folder.filePath("Album_Fotografico")).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(left, imported ? QStringList{"Viaggi_Foto_3.jpg"} : QStringList());
+    }
+
+    // At every moment of an import, as a kill would leave the files, each photo under a
+    // card's name has its card: a photo at the position after the last card would be shown
+    // by whichever card is appended next, by any program.
+    void noPhotoEverWaitsForItsCard()
+    {
+        const QStringList files{userFile("uno.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("due.jpg", ExifJpeg::jpeg(nikon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg({}))};
+        const QDir photos(m_folder.filePath("Album_Fotografico"));
+        QStringList adopted;
+        int looks = 0;
+        SystemCallFaults::watch(m_folder.path(), [&](const QString& path) {
+            ++looks;
+            const qint64 cards = QFileInfo(album()).size() / TScheda::Size;
+            for (const QString& name : photos.entryList({"Viaggi_Foto_*.jpg"}, QDir::Files)) {
+                if (name.section('_', 2).chopped(4).toLongLong() > cards)
+                    adopted << name + " before its card, at " + QFileInfo(path).fileName();
+            }
+        });
+        const ToolOutcome outcome = runTool(QStringList{"import", album()} + files);
+        SystemCallFaults::clear();
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(adopted, QStringList());
+        QVERIFY(looks > 6); // the album's writes and the photos' files, at the least
+        QCOMPARE(photos.entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Viaggi_Foto_3.jpg", "Viaggi_Foto_4.jpg", "Viaggi_Foto_5.jpg"}));
+    }
+
+    // Each photo is read while the album is free, so that a large or slow one keeps no other
+    // program waiting; and each card's line is out before the next photo is read.
+    void photosAreReadWithTheAlbumFree()
+    {
+        const QStringList files{userFile("uno.jpg", ExifJpeg::jpeg(canon)),
+                                userFile("due.jpg", ExifJpeg::jpeg(nikon)),
+                                userFile("tre.jpg", ExifJpeg::jpeg({}))};
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        QBuffer in;
+        ToolContext tool(in, out, err);
+        QStringList seen;
+        SystemCallFaults::watch(m_folder.filePath("Scheda SD/"), [&](const QString& path) {
+            const int other = ::open(QFile::encodeName(album()).constData(), O_RDONLY);
+            const bool free = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+            ::close(other);
+            seen << QStringLiteral("%1 %2, %3 righe")
+                        .arg(QFileInfo(path).fileName(), free ? "libero" : "bloccato")
+                        .arg(out.data().count('\n'));
+        });
+        const int code = ImportCommand::run(tool, QStringList{album()} + files);
+        SystemCallFaults::clear();
+        QCOMPARE(code, 0);
+        seen.removeDuplicates(); // a reader may open a file more than once
+        QCOMPARE(seen, QStringList({"uno.jpg libero, 0 righe", "due.jpg libero, 1 righe",
+                                    "tre.jpg libero, 2 righe"}));
     }
 
     // A long import says how far it has come on the error stream.

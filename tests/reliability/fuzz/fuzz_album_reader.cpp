@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     TScheda card;
     if (count > 0) {
-        file.seek(count - 1);
+        file.seek(count);
         file.read(card);
     }
     // Past the last whole record there is no card, only a failure.
-    file.seek(count);
+    file.seek(count + 1);
     try {
         file.read(card);
         std::abort();
