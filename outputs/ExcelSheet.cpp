@@ -1,9 +1,10 @@
 #include "outputs/ExcelSheet.h"
 
 #include "common/TextRules.h"
-#include "storage/AtomicFile.h"
 #include "outputs/ExportTable.h"
+#include "storage/AtomicFile.h"
 #include "storage/CodePage.h"
+#include "storage/OutputTarget.h"
 
 #include <cstring>
 #include <memory>
@@ -168,6 +169,7 @@ QByteArray typedCell(QStringView text)
 
 void save(const ExportTable& table, const QString& path)
 {
+    OutputTarget::check(path);
     AtomicFile file(path);
     BlockWriter out(file);
     for (const char* fragment : Head)

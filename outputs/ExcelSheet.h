@@ -14,7 +14,8 @@ namespace ExcelSheet {
 QString fileName();
 
 // Replaces the file at path with the sheet of the table's rows (colNum left out). Raises
-// IoError on failure; the earlier file then stays whole and nothing partial is left.
+// IoError on failure, and for a target OutputTarget refuses; the earlier file then stays
+// whole and nothing partial is left.
 void save(const ExportTable& table, const QString& path);
 
 // A typed cell text as the sheet holds it: trimmed, in the code page, with "<", ">" and

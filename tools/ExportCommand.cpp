@@ -4,6 +4,7 @@
 #include "outputs/ExportTable.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/OutputTarget.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
 #include "tools/ToolContext.h"
@@ -32,6 +33,8 @@ int run(ToolContext& tool, const QStringList& operands)
     const QString& sheetPath = operands[1];
     // Unlike the window, the tool never creates the album it is asked to export.
     if (const auto refusal = AlbumCheck::readRefusal(albumPath))
+        return tool.fail(*refusal + QStringLiteral("; nessun file esportato"), NothingWritten);
+    if (const auto refusal = OutputTarget::refusal(sheetPath))
         return tool.fail(*refusal + QStringLiteral("; nessun file esportato"), NothingWritten);
     ExportTable table;
     try {

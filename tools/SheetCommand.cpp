@@ -5,6 +5,7 @@
 #include "report/CardSheet.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/OutputTarget.h"
 #include "storage/PhotoStore.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
@@ -59,6 +60,8 @@ int run(ToolContext& tool, const QStringList& operands)
 
     if (const auto refusal = AlbumCheck::readRefusal(albumPath))
         return refuse(*refusal);
+    if (const auto refusal = OutputTarget::refusal(output))
+        return refuse(*refusal);
     const QFileInfo album(albumPath);
 
     CardTexts texts;
@@ -94,8 +97,11 @@ int run(ToolContext& tool, const QStringList& operands)
     if (photo.isNull())
         photo = placeholder();
 
-    if (!CardSheet::renderPdf(albumName, texts, photo, output))
-        return refuse(QStringLiteral("impossibile scrivere il file %1").arg(output));
+    try {
+        CardSheet::renderPdf(albumName, texts, photo, output);
+    } catch (const IoError& error) {
+        return refuse(QString::fromStdString(error.what()));
+    }
     return Done;
 }
 

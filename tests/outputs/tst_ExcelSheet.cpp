@@ -4,12 +4,15 @@
 #include "security/FileSizeLimit.h"
 #include "storage/IoError.h"
 #include "support/FileBytes.h"
+#include "support/RefusedTargets.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace OutputFixtures;
+
+Q_DECLARE_METATYPE(RefusedTargets::Target)
 
 class TestExcelSheet : public QObject
 {
@@ -183,6 +186,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IoError, ExcelSheet::save(table, m_folder.filePath(target)));
         QCOMPARE(filesIn(m_folder.path()), QStringList({"Cartella", "Viaggi.alb"}));
         QVERIFY(QDir(m_folder.filePath("Cartella")).isEmpty());
+    }
+
+    // What every output refuses, for root as well; nothing in the folder changes.
+    void refusedTargetsAreLeftAlone_data()
+    {
+        QTest::addColumn<RefusedTargets::Target>("target");
+        for (const RefusedTargets::Target& target : RefusedTargets::all())
+            QTest::newRow(qPrintable(target.kind)) << target;
+    }
+    void refusedTargetsAreLeftAlone()
+    {
+        QFETCH(RefusedTargets::Target, target);
+        QVERIFY(FileBytes::write(album(), numberedAlbum(2)));
+        if (!RefusedTargets::make(target, m_folder.path()))
+            QSKIP("this target cannot be made here: a device node needs root's rights");
+        ExportTable table;
+        QVERIFY(table.fill(album()));
+        const QStringList before = RefusedTargets::snapshot(m_folder.path());
+        const QString path = m_folder.filePath(target.name);
+        try {
+            ExcelSheet::save(table, path);
+            QFAIL("no error");
+        } catch (const IoError& error) {
+            QVERIFY2(QString::fromUtf8(error.what())
+                         .contains("impossibile scrivere il file " + path + ": " + target.reason),
+                     error.what());
+        }
+        QCOMPARE(RefusedTargets::snapshot(m_folder.path()), before);
     }
 };
 

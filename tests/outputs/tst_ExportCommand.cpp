@@ -81,9 +81,9 @@ private slots:
         QTest::newRow("output folder missing")
             << QStringList({"export", "Viaggi.alb", "Manca/foglio.xls"})
             << "esportazione non riuscita, impossibile creare il file temporaneo";
-        QTest::newRow("a folder in the way") << QStringList({"export", "Viaggi.alb", "Cartella"})
-                                             << "esportazione non riuscita, impossibile "
-                                                "sostituire il file";
+        QTest::newRow("a folder in the way")
+            << QStringList({"export", "Viaggi.alb", "Cartella"})
+            << "impossibile scrivere il file %1/Cartella: è una cartella; nessun file esportato";
         QTest::newRow("too few arguments") << QStringList({"export", "Viaggi.alb"})
                                            << "uso: pellicora-tool export ALBUM.alb FILE.xls";
     }

@@ -372,7 +372,7 @@ private slots:
         const AlbumSearch::Result hits = AlbumSearch::run(album, {});
         QCOMPARE(hits.lines.size(), cards);
         const QString summary = program() + "riepilogo.pdf";
-        QVERIFY(SummaryReport::renderPdf(hits.lines, summary));
+        SummaryReport::renderPdf(hits.lines, summary);
         checkPdf(summary);
         QCOMPARE(changedOutsideProgram(before, snapshot(m_sandbox.path())), QStringList());
     }

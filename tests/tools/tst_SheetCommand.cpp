@@ -130,9 +130,11 @@ private slots:
                                      << "l'album " + path("Vuoto.alb") + " non ha schede";
         QTest::newRow("missing folder")
             << QStringList{"sheet", album, "1", path("manca/scheda.pdf")}
-            << "pellicora-tool: impossibile scrivere il file " + path("manca/scheda.pdf");
-        QTest::newRow("folder as output")
-            << QStringList{"sheet", album, "1", path("cartella")} << "impossibile scrivere il file";
+            << "pellicora-tool: impossibile creare il file temporaneo per il file " +
+                   path("manca/scheda.pdf");
+        QTest::newRow("folder as output") << QStringList{"sheet", album, "1", path("cartella")}
+                                          << "pellicora-tool: impossibile scrivere il file " +
+                                                 path("cartella") + ": è una cartella";
     }
     void refusesWithoutLeavingAFile()
     {
