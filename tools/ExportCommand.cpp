@@ -39,11 +39,7 @@ int run(ToolContext& tool, const QStringList& operands)
     ExportTable table;
     try {
         AlbumFile album = AlbumFile::openForReading(albumPath);
-        if (!table.fill(album))
-            return tool.fail(QStringLiteral("impossibile leggere tutte le schede dell'album %1; "
-                                            "nessun file esportato")
-                                 .arg(albumPath),
-                             NothingWritten);
+        table.fill(album);
     } catch (const IoError& error) {
         return tool.fail(
             QStringLiteral("%1; nessun file esportato").arg(QString::fromStdString(error.what())),
