@@ -1,5 +1,6 @@
 #include "outputs/ExportTable.h"
 
+#include "common/AlbumMessages.h"
 #include "common/Logging.h"
 #include "storage/AlbumFile.h"
 #include "storage/CodePage.h"
@@ -34,9 +35,14 @@ void ExportTable::fill(AlbumFile& album)
     int keptCards = 0;
     qsizetype keptBytes = 0;
     try {
-        const int count = album.count();
+        const qint64 count = album.count();
+        if (count > AlbumMessages::MostListed)
+            throw IoError(QStringLiteral("l'archivio ha %1 schede, più delle %2 che la tabella "
+                                         "dell'esportazione può contenere")
+                              .arg(count)
+                              .arg(AlbumMessages::MostListed));
         if (count > 0)
-            m_rows = count;
+            m_rows = int(count);
         m_cellStarts.reserve(std::size_t(count) * FieldColumns + 1);
         // Read in mapped blocks, not card by card: a large album opens at once.
         album.scanBlocks([&](qint64, std::span<const TScheda> cards) {

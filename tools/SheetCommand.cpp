@@ -65,12 +65,12 @@ int run(ToolContext& tool, const QStringList& operands)
     const QFileInfo album(albumPath);
 
     CardTexts texts;
-    int position = 0;
+    qint64 position = 0;
     try {
         AlbumFile file = AlbumFile::openForReading(albumPath);
-        const int count = file.count();
+        const qint64 count = file.count();
         bool number = false;
-        position = positionText.toInt(&number);
+        position = positionText.toLongLong(&number);
         if (!number || position < 1 || position > count ||
             positionText != QString::number(position)) {
             return refuse(count == 0
