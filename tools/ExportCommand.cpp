@@ -20,7 +20,11 @@ QString help()
 {
     return QStringLiteral(
         "          scrive in FILE.xls il foglio di Excel dell'album, come la finestra di\n"
-        "          esportazione; un file già presente è sostituito solo a scrittura riuscita\n");
+        "          esportazione; un file già presente è sostituito solo a scrittura riuscita;\n"
+        "          Excel e LibreOffice rileggono ogni cella come il suo testo: un testo che\n"
+        "          prenderebbero per un valore (=1+1, 0012, 1e5, una data) ha il formato testo,\n"
+        "          spazi in fila e a capo restano; una tabulazione si rilegge come uno spazio,\n"
+        "          gli altri caratteri di controllo sono tolti\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)

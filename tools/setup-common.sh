@@ -7,6 +7,8 @@ PELLICORA_PACKAGES=(
     libexif-dev
     fonts-liberation fonts-dejavu-core fontconfig poppler-utils
     clang libclang-rt-14-dev
+    # Tests only: the export read back by a spreadsheet.
+    libreoffice-calc-nogui
 )
 
 pellicora_install_missing() {

@@ -87,7 +87,7 @@ void checkExport(const QByteArray& sheet, int cards)
     // Without its tags the table holds no markup character: every "<" and ">" of a text
     // was written as an entity.
     QString text = QString::fromLatin1(body);
-    text.remove(QRegularExpression("<(/?(table|tr|td|body|html)[^<>]*)>"));
+    text.remove(QRegularExpression("<(/?(table|tr|td|body|html|br)[^<>]*)>"));
     QVERIFY2(!text.contains('<') && !text.contains('>'), qPrintable(text.left(300)));
 }
 
