@@ -14,4 +14,12 @@ QString emptyAlbum()
     return QStringLiteral("L'archivio non contiene nessuna scheda.");
 }
 
+QString tooManyCards(qint64 cards)
+{
+    return QStringLiteral("Attenzione: l'archivio contiene %1 schede, più delle %2 che questa "
+                          "finestra può elencare.")
+        .arg(cards)
+        .arg(MostListed);
+}
+
 } // namespace AlbumMessages

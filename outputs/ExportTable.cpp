@@ -1,5 +1,7 @@
 #include "outputs/ExportTable.h"
 
+#include "common/AlbumMessages.h"
+#include "common/Logging.h"
 #include "storage/AlbumFile.h"
 #include "storage/CodePage.h"
 #include "storage/IoError.h"
@@ -12,13 +14,15 @@ bool ExportTable::fill(const QString& albumPath)
 {
     try {
         AlbumFile album(albumPath);
-        return fill(album);
-    } catch (const IoError&) {
+        fill(album);
+        return true;
+    } catch (const IoError& error) {
+        qCInfo(lcOutputs) << "export grid:" << error.what();
         return false;
     }
 }
 
-bool ExportTable::fill(AlbumFile& album)
+void ExportTable::fill(AlbumFile& album)
 {
     beginResetModel();
     m_rows = InitialRows;
@@ -26,28 +30,43 @@ bool ExportTable::fill(AlbumFile& album)
     m_bytes.clear();
     m_cellStarts.assign(1, 0);
     m_edits.clear();
-    bool whole = true;
+    // The rows of the block being read when the scan fails are dropped: they may hold pages
+    // that the file no longer had.
+    int keptCards = 0;
+    qsizetype keptBytes = 0;
     try {
-        const int count = album.count();
+        const qint64 count = album.count();
+        if (count > AlbumMessages::MostListed)
+            throw IoError(QStringLiteral("l'archivio ha %1 schede, più delle %2 che la tabella "
+                                         "dell'esportazione può contenere")
+                              .arg(count)
+                              .arg(AlbumMessages::MostListed));
         if (count > 0)
-            m_rows = count;
+            m_rows = int(count);
         m_cellStarts.reserve(std::size_t(count) * FieldColumns + 1);
         // Read in mapped blocks, not card by card: a large album opens at once.
-        album.scan([&](qint64 position, const TScheda& card) {
-            if (position > count)
-                return;
-            for (int column = colTitolo; column < ExportColumns::Count; ++column) {
-                m_bytes +=
-                    FieldCodec::trimmed(card.storedBytes(*ExportColumns::info(column).source));
-                m_cellStarts.push_back(m_bytes.size());
+        album.scanBlocks([&](qint64, std::span<const TScheda> cards) {
+            keptCards = m_cards;
+            keptBytes = m_bytes.size();
+            for (const TScheda& card : cards) {
+                if (m_cards == count) // appended since it was counted
+                    return;
+                for (int column = colTitolo; column < ExportColumns::Count; ++column) {
+                    m_bytes +=
+                        FieldCodec::trimmed(card.storedBytes(*ExportColumns::info(column).source));
+                    m_cellStarts.push_back(m_bytes.size());
+                }
+                ++m_cards;
             }
-            ++m_cards;
         });
     } catch (const IoError&) {
-        whole = false;
+        m_cards = keptCards;
+        m_bytes.truncate(keptBytes);
+        m_cellStarts.resize(std::size_t(keptCards) * FieldColumns + 1);
+        endResetModel();
+        throw;
     }
     endResetModel();
-    return whole;
 }
 
 int ExportTable::rowCount(const QModelIndex& parent) const

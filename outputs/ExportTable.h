@@ -27,8 +27,9 @@ public:
     // Opens the album (creating it empty when missing) and reads its cards. False when the
     // album could not be read whole: the rows read so far stay, as do the empty ones.
     bool fill(const QString& albumPath);
-    // The same over an album that is already open.
-    bool fill(AlbumFile& album);
+    // The same over an album that is already open; the failure is raised as IoError. An
+    // album of more cards than a window lists (AlbumMessages::MostListed) is refused whole.
+    void fill(AlbumFile& album);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -14,8 +14,8 @@ class AlbumOfOneStep : public SlideshowTimeline::Album
 public:
     explicit AlbumOfOneStep(const QString& path) : m_path(path) {}
 
-    int count() override { return opened().count(); }
-    void read(int index) override
+    qint64 count() override { return opened().count(); }
+    void read(qint64 index) override
     {
         AlbumFile& album = opened();
         album.seek(index + 1);
@@ -50,7 +50,7 @@ SlideshowStep Slideshow::tick()
     return m_timeline.tick(album);
 }
 
-Photo Slideshow::photo(int position) const
+Photo Slideshow::photo(qint64 position) const
 {
     return PhotoStore::readPhoto(m_programFolder, m_albumName, position);
 }

@@ -19,7 +19,7 @@ public:
 
     // The photo of the card at position, creating the photo folder when it is missing. Null
     // when it cannot be had: the window shows the placeholder.
-    Photo photo(int position) const;
+    Photo photo(qint64 position) const;
 
 private:
     QString m_programFolder;

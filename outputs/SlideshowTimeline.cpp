@@ -9,8 +9,8 @@ SlideshowStep SlideshowTimeline::tick(Album& album)
     if (!m_running || m_errorBoxOpen)
         return {};
     try {
-        const int count = album.count();
-        const int position = m_position.value_or(0);
+        const qint64 count = album.count();
+        const qint64 position = m_position.value_or(0);
         m_position = position;
         if (count == 0) {
             m_position.reset();

@@ -15,7 +15,7 @@ struct SlideshowStep
         AccessError, // an error box with message; the show goes on once it is dismissed
     };
     Action action = Action::None;
-    int position = 0;
+    qint64 position = 0;
     QString message;
 };
 
@@ -33,8 +33,8 @@ public:
     {
     public:
         virtual ~Album() = default;
-        virtual int count() = 0;
-        virtual void read(int index) = 0; // the record's content is not used
+        virtual qint64 count() = 0;
+        virtual void read(qint64 index) = 0; // the record's content is not used
     };
 
     SlideshowStep tick(Album& album);
@@ -51,7 +51,7 @@ public:
     QString positionLabel() const;
 
 private:
-    std::optional<int> m_position;
+    std::optional<qint64> m_position;
     bool m_running = true;
     bool m_errorBoxOpen = false;
 };

@@ -160,13 +160,13 @@ void fill(Report& sheet, const QString& albumName, const CardTexts& texts, const
         setText(sheet, name, field(source));
 }
 
-bool renderPdf(const QString& albumName, const CardTexts& texts, const Photo& photo,
+void renderPdf(const QString& albumName, const CardTexts& texts, const Photo& photo,
                const QString& path)
 {
     Report sheet = design();
     fill(sheet, albumName, texts, photo);
     sheet.prepare();
-    return ReportPdf::write(sheet, path);
+    ReportPdf::write(sheet, path);
 }
 
 } // namespace CardSheet

@@ -16,9 +16,9 @@ Report design();
 // trimmed. The photo area stays white when photo is null.
 void fill(Report& sheet, const QString& albumName, const CardTexts& texts, const Photo& photo);
 
-// The filled and prepared sheet, written as a PDF through a temporary file; false when the
-// file cannot be written.
-bool renderPdf(const QString& albumName, const CardTexts& texts, const Photo& photo,
+// The filled and prepared sheet, written as a PDF by ReportPdf; raises IoError when the file
+// cannot be written.
+void renderPdf(const QString& albumName, const CardTexts& texts, const Photo& photo,
                const QString& path);
 
 } // namespace CardSheet

@@ -64,12 +64,12 @@ void fill(Report& summary, const QStringList& lines)
     summary.findBand(u"MasterData")->height = height + millimetresFromUnits(BandTailUnits);
 }
 
-bool renderPdf(const QStringList& lines, const QString& path)
+void renderPdf(const QStringList& lines, const QString& path)
 {
     Report summary = design();
     fill(summary, lines);
     summary.prepare();
-    return ReportPdf::write(summary, path);
+    ReportPdf::write(summary, path);
 }
 
 } // namespace SummaryReport

@@ -15,8 +15,8 @@ Report design();
 // The title, one text line per list line, and the heights that hold them.
 void fill(Report& summary, const QStringList& lines);
 
-// The filled and prepared summary, written as a PDF through a temporary file; false when
-// the file cannot be written.
-bool renderPdf(const QStringList& lines, const QString& path);
+// The filled and prepared summary, written as a PDF by ReportPdf; raises IoError when the
+// file cannot be written.
+void renderPdf(const QStringList& lines, const QString& path);
 
 } // namespace SummaryReport

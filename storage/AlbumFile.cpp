@@ -1,6 +1,7 @@
 #include "storage/AlbumFile.h"
 
 #include "storage/IoError.h"
+#include "storage/MappedReadGuard.h"
 #include "storage/PosixIo.h"
 #include "storage/SystemError.h"
 
@@ -272,8 +273,9 @@ void AlbumFile::scanBlocks(
         const qint64 offset = (m_cursor - 1) * TScheda::Size;
         const qint64 bytes = cards * TScheda::Size;
         // Mapping spares copying every byte when the search looks at a few fields of each
-        // card. Cards are only ever appended or overwritten in place, never cut off, and the
-        // shared lock keeps writers out while the records are read.
+        // card. The shared lock keeps out the writers that take it; a program that shortens
+        // the file without it faults the pages it took away, which the guard catches, and
+        // leaves the last page short, which the size read afterwards shows.
         void* mapped =
             ::mmap(nullptr, std::size_t(bytes), PROT_READ, MAP_PRIVATE, m_descriptor.value, offset);
         const auto unmap = qScopeGuard([&] {
@@ -288,7 +290,11 @@ void AlbumFile::scanBlocks(
                 failOnCard(QStringLiteral("leggere"), error);
             block = copied.data();
         }
+        const MappedReadGuard guard(block, std::size_t(bytes));
         visit(m_cursor, std::span(block, std::size_t(cards)));
+        if (guard.faulted() || size() < offset + bytes)
+            fail(QStringLiteral("l'archivio è stato modificato da un altro programma durante la "
+                                "lettura"));
         m_cursor += cards;
     }
 }

@@ -83,7 +83,8 @@ public:
 
     // Under the shared lock, reads every whole record from the first to the end of the
     // file, in blocks of 1024 mapped records, and hands each block to visit with the
-    // position of its first card; the cursor follows.
+    // position (from 1) of its first card; the cursor follows. When another program shortens
+    // the file meanwhile, IoError follows the visit of the block it cut short.
     void scanBlocks(
         const std::function<void(qint64 firstPosition, std::span<const TScheda> cards)>& visit);
     // The same, card by card.

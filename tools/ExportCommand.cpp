@@ -4,6 +4,7 @@
 #include "outputs/ExportTable.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/OutputTarget.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
 #include "tools/ToolContext.h"
@@ -19,7 +20,11 @@ QString help()
 {
     return QStringLiteral(
         "          scrive in FILE.xls il foglio di Excel dell'album, come la finestra di\n"
-        "          esportazione; un file già presente è sostituito solo a scrittura riuscita\n");
+        "          esportazione; un file già presente è sostituito solo a scrittura riuscita;\n"
+        "          Excel e LibreOffice rileggono ogni cella come il suo testo: un testo che\n"
+        "          prenderebbero per un valore (=1+1, 0012, 1e5, una data) ha il formato testo,\n"
+        "          spazi in fila e a capo restano; una tabulazione si rilegge come uno spazio,\n"
+        "          gli altri caratteri di controllo sono tolti\n");
 }
 
 int run(ToolContext& tool, const QStringList& operands)
@@ -33,14 +38,12 @@ int run(ToolContext& tool, const QStringList& operands)
     // Unlike the window, the tool never creates the album it is asked to export.
     if (const auto refusal = AlbumCheck::readRefusal(albumPath))
         return tool.fail(*refusal + QStringLiteral("; nessun file esportato"), NothingWritten);
+    if (const auto refusal = OutputTarget::refusal(sheetPath))
+        return tool.fail(*refusal + QStringLiteral("; nessun file esportato"), NothingWritten);
     ExportTable table;
     try {
         AlbumFile album = AlbumFile::openForReading(albumPath);
-        if (!table.fill(album))
-            return tool.fail(QStringLiteral("impossibile leggere tutte le schede dell'album %1; "
-                                            "nessun file esportato")
-                                 .arg(albumPath),
-                             NothingWritten);
+        table.fill(album);
     } catch (const IoError& error) {
         return tool.fail(
             QStringLiteral("%1; nessun file esportato").arg(QString::fromStdString(error.what())),

@@ -8,7 +8,29 @@
 #include "tools/SearchOptions.h"
 #include "tools/ToolContext.h"
 
+#include <algorithm>
+
 namespace SearchCommand {
+
+namespace {
+
+// A card's line breaks would split its hit over several lines, and a note could forge the
+// count line: every control character (C0, DEL, C1) is written as a blank.
+bool isControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+QByteArray oneLine(QString line)
+{
+    // Most lines hold none and are not copied.
+    if (std::any_of(line.cbegin(), line.cend(), isControl))
+        std::replace_if(line.begin(), line.end(), isControl, QChar(u' '));
+    return line.toUtf8();
+}
+
+} // namespace
 
 QString operands()
 {
@@ -19,6 +41,9 @@ QString help()
 {
     return QStringLiteral("          le righe di riepilogo delle schede trovate, in ordine, e il "
                           "conteggio;\n"
+                          "          ogni scheda su una sola riga: a capo, tabulazioni e gli altri "
+                          "caratteri\n"
+                          "          di controllo dei campi sono scritti come spazi;\n"
                           "          un testo per campo, preso come scritto\n");
 }
 
@@ -41,7 +66,7 @@ int run(ToolContext& tool, const QStringList& operands)
         const AlbumSearch::Result result = AlbumSearch::run(album, *criteria);
         // Line by line: the hits of a large album are not copied whole once more.
         for (const QString& line : result.lines + QStringList{result.countLine}) {
-            tool.output().write(line.toUtf8());
+            tool.output().write(oneLine(line));
             tool.output().write("\n");
         }
         return Done;

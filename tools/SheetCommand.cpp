@@ -5,6 +5,7 @@
 #include "report/CardSheet.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/OutputTarget.h"
 #include "storage/PhotoStore.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
@@ -59,15 +60,17 @@ int run(ToolContext& tool, const QStringList& operands)
 
     if (const auto refusal = AlbumCheck::readRefusal(albumPath))
         return refuse(*refusal);
+    if (const auto refusal = OutputTarget::refusal(output))
+        return refuse(*refusal);
     const QFileInfo album(albumPath);
 
     CardTexts texts;
-    int position = 0;
+    qint64 position = 0;
     try {
         AlbumFile file = AlbumFile::openForReading(albumPath);
-        const int count = file.count();
+        const qint64 count = file.count();
         bool number = false;
-        position = positionText.toInt(&number);
+        position = positionText.toLongLong(&number);
         if (!number || position < 1 || position > count ||
             positionText != QString::number(position)) {
             return refuse(count == 0
@@ -94,8 +97,11 @@ int run(ToolContext& tool, const QStringList& operands)
     if (photo.isNull())
         photo = placeholder();
 
-    if (!CardSheet::renderPdf(albumName, texts, photo, output))
-        return refuse(QStringLiteral("impossibile scrivere il file %1").arg(output));
+    try {
+        CardSheet::renderPdf(albumName, texts, photo, output);
+    } catch (const IoError& error) {
+        return refuse(QString::fromStdString(error.what()));
+    }
     return Done;
 }
 

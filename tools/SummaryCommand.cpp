@@ -4,6 +4,7 @@
 #include "search/AlbumSearch.h"
 #include "storage/AlbumFile.h"
 #include "storage/IoError.h"
+#include "storage/OutputTarget.h"
 #include "tools/AlbumCheck.h"
 #include "tools/ExitCode.h"
 #include "tools/SearchOptions.h"
@@ -42,6 +43,8 @@ int run(ToolContext& tool, const QStringList& operands)
 
     if (const auto refusal = AlbumCheck::readRefusal(albumPath))
         return tool.fail(*refusal, NothingWritten);
+    if (const auto refusal = OutputTarget::refusal(output))
+        return tool.fail(*refusal, NothingWritten);
     AlbumSearch::Result result;
     try {
         AlbumFile album = AlbumFile::openForReading(albumPath);
@@ -51,9 +54,11 @@ int run(ToolContext& tool, const QStringList& operands)
                              .arg(QString::fromStdString(error.what())),
                          NothingWritten);
     }
-    if (!SummaryReport::renderPdf(result.lines, output))
-        return tool.fail(QStringLiteral("impossibile scrivere il file %1").arg(output),
-                         NothingWritten);
+    try {
+        SummaryReport::renderPdf(result.lines, output);
+    } catch (const IoError& error) {
+        return tool.fail(QString::fromStdString(error.what()), NothingWritten);
+    }
     return Done;
 }
 

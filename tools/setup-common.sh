@@ -9,10 +9,10 @@ PELLICORA_RUN_PACKAGES=(
     fonts-liberation fonts-dejavu-core fontconfig
 )
 
-# What only the tests need besides: the PDF readers, the desktop validators and the fuzz
-# targets' compiler and runtimes.
+# What only the tests need besides: the PDF readers, the spreadsheet that reads the export
+# back, the desktop validators and the fuzz targets' compiler and runtimes.
 PELLICORA_TEST_PACKAGES=(
-    poppler-utils appstream desktop-file-utils libglib2.0-bin
+    poppler-utils libreoffice-calc-nogui appstream desktop-file-utils libglib2.0-bin
     clang libclang-rt-14-dev
 )
 

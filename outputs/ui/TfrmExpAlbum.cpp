@@ -1,5 +1,6 @@
 #include "outputs/ui/TfrmExpAlbum.h"
 
+#include "common/AlbumMessages.h"
 #include "common/FormatSettings.h"
 #include "common/Logging.h"
 #include "common/TextRules.h"
@@ -17,6 +18,7 @@
 #include "outputs/ExportTable.h"
 #include "outputs/ui/ExportGrid.h"
 #include "shell/ui/HelpWindow.h"
+#include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 
 #include <QHeaderView>
@@ -98,10 +100,24 @@ TfrmExpAlbum::TfrmExpAlbum(QWidget* owner, AppContext& context, const QString& a
 
 void TfrmExpAlbum::showEvent(QShowEvent* event)
 {
-    // A failure while reading the album leaves the rows read so far, without a message.
     if (!event->spontaneous())
-        m_table->fill(m_albumPath);
+        fillGrid();
     QDialog::showEvent(event);
+}
+
+void TfrmExpAlbum::fillGrid()
+{
+    try {
+        AlbumFile album(m_albumPath);
+        if (const qint64 cards = album.count(); cards > AlbumMessages::MostListed) {
+            m_context.dialogs.plain(this, AlbumMessages::tooManyCards(cards));
+            return;
+        }
+        m_table->fill(album);
+    } catch (const IoError& error) {
+        // The rows read so far stay, without a message.
+        qCInfo(lcOutputs) << "export grid:" << error.what();
+    }
 }
 
 void TfrmExpAlbum::cmdEsportaClick()

@@ -19,6 +19,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A grid of every card; an album of more cards than it can list is refused with a message.
+    void fillGrid();
     void cmdEsportaClick();
 
     AppContext& m_context;

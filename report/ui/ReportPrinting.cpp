@@ -1,9 +1,12 @@
 #include "report/ui/ReportPrinting.h"
 
+#include "common/Logging.h"
 #include "kit/Dialogs.h"
 #include "report/Report.h"
 #include "report/ReportPainter.h"
+#include "report/ReportPdf.h"
 #include "report/ui/PrintError.h"
+#include "storage/IoError.h"
 
 #include <QPageRanges>
 #include <QPrinter>
@@ -23,10 +26,12 @@ QList<PreparedPage> chosenPages(const QPrinter& printer, const QList<PreparedPag
     return chosen;
 }
 
-QString destination(const QPrinter& printer)
+QString failure(const QPrinter& printer)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                         : printer.printerName();
+    const QString destination =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    return QStringLiteral("Attenzione: la stampa su \"%1\" non è andata a buon fine.")
+        .arg(destination);
 }
 
 } // namespace
@@ -48,9 +53,20 @@ bool print(QWidget* owner, Dialogs& dialogs, const Report& report)
     const QList<PreparedPage> chosen = chosenPages(printer, pages);
     if (chosen.isEmpty())
         return false;
+    // A PDF file goes through the writer of every output, which refuses an album, a link, a
+    // device or a read-only file, and replaces the file only once it is whole; the printer's
+    // own PDF output would write into any of them.
+    if (!printer.outputFileName().isEmpty()) {
+        try {
+            ReportPdf::write(chosen, report.name(), printer.outputFileName());
+        } catch (const IoError& error) {
+            qCInfo(lcReport) << "printing to a file:" << error.what();
+            throw PrintError(failure(printer));
+        }
+        return true;
+    }
     if (!ReportPainter::print(chosen, printer))
-        throw PrintError(QStringLiteral("Attenzione: la stampa su \"%1\" non è andata a buon fine.")
-                             .arg(destination(printer)));
+        throw PrintError(failure(printer));
     return true;
 }
 

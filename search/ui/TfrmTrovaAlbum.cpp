@@ -16,6 +16,7 @@
 #include "search/AlbumSearch.h"
 #include "search/FindInList.h"
 #include "search/ui/HitListModel.h"
+#include "storage/AlbumFile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -271,7 +272,13 @@ void TfrmTrovaAlbum::btnCercaClick()
         criteria[i] = m_criteria[i]->text();
     AlbumSearch::Result result;
     try {
-        result = AlbumSearch::run(m_albumPath, criteria);
+        AlbumFile album(m_albumPath);
+        // Refused before the scan: the list could not hold every hit.
+        if (const qint64 cards = album.count(); cards > AlbumMessages::MostListed) {
+            m_context.dialogs.plain(this, AlbumMessages::tooManyCards(cards));
+            return;
+        }
+        result = AlbumSearch::run(album, criteria);
     } catch (const std::exception& error) {
         qCInfo(lcSearch) << "search of" << m_albumPath << "failed:" << error.what();
         m_context.dialogs.plain(this, AlbumMessages::accessError());

@@ -303,7 +303,6 @@ private slots:
     {
         e->inWindow("TfrmStampaAlbum", [](QDialog& window) { click(window, "btnStampa"); });
         e->env.dialogs.answerPrinter(e->env.path("manca/scheda.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         e->command("cmdStampa");
         QCOMPARE(e->env.dialogs.messages(Kind::Warning), QStringList{PrintFailure});
         QCOMPARE(e->env.dialogs.messages(Kind::Error), QStringList());

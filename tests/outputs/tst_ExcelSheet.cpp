@@ -4,12 +4,15 @@
 #include "security/FileSizeLimit.h"
 #include "storage/IoError.h"
 #include "support/FileBytes.h"
+#include "support/RefusedTargets.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace OutputFixtures;
+
+Q_DECLARE_METATYPE(RefusedTargets::Target)
 
 class TestExcelSheet : public QObject
 {
@@ -79,7 +82,8 @@ private slots:
             << QByteArray("\x80 \"ok\" \x93x\x94") << QByteArray("\x80 \"ok\" \x93x\x94");
         QTest::newRow("undefined byte") << QByteArray("a\x81z") << QByteArray("a\x81z");
         QTest::newRow("inner line break")
-            << QByteArray("riga\r\nriga") << QByteArray("riga\r\nriga");
+            << QByteArray("riga\r\nriga")
+            << QByteArray("riga<br style=\"mso-data-placement:same-cell\">riga");
         QTest::newRow("blanks around") << QByteArray(" \t x y \x01") << QByteArray("x y");
     }
     void albumTextsPassUnchangedButMarkup()
@@ -95,6 +99,58 @@ private slots:
         QCOMPARE(exported(record), SheetHead + sheetRow(cells) + SheetTail);
     }
 
+    // Texts a spreadsheet would read otherwise: a value's text gets the text format, blanks
+    // and line breaks HTML would fold are written as blanks and breaks it keeps, control
+    // characters go.
+    void textsASpreadsheetWouldMisread_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("formula") << QByteArray("=1+1") << true << QByteArray("=1+1");
+        QTest::newRow("sign") << QByteArray("+39 02") << true << QByteArray("+39 02");
+        QTest::newRow("leading zeros") << QByteArray("0012") << true << QByteArray("0012");
+        QTest::newRow("exponent") << QByteArray("1E5") << true << QByteArray("1E5");
+        QTest::newRow("date") << QByteArray("12/05/2019") << true << QByteArray("12/05/2019");
+        QTest::newRow("month name")
+            << QByteArray("12 Maggio 2019") << true << QByteArray("12 Maggio 2019");
+        QTest::newRow("truth value") << QByteArray("Vero") << true << QByteArray("Vero");
+        QTest::newRow("amount") << QByteArray("5 \x80") << true << QByteArray("5 \x80");
+        QTest::newRow("a word among digits")
+            << QByteArray("Scheda 12") << false << QByteArray("Scheda 12");
+        QTest::newRow("accented word")
+            << QByteArray("3 citt\xe0") << false << QByteArray("3 citt\xe0");
+        QTest::newRow("no digit") << QByteArray("maggio") << false << QByteArray("maggio");
+        QTest::newRow("run of blanks")
+            << QByteArray("a   b") << false << QByteArray("a&nbsp;&nbsp;&nbsp;b");
+        QTest::newRow("tab") << QByteArray("a\tb") << false << QByteArray("a&nbsp;b");
+        QTest::newRow("blanks around a break")
+            << QByteArray("a \r\n\nb") << false
+            << QByteArray("a&nbsp;<br style=\"mso-data-placement:same-cell\">"
+                          "<br style=\"mso-data-placement:same-cell\">b");
+        QTest::newRow("lone CR") << QByteArray("a\rb") << false
+                                 << QByteArray("a<br style=\"mso-data-placement:same-cell\">b");
+        QTest::newRow("controls dropped")
+            << QByteArray("x\x01 \x7f y\x1b<") << false << QByteArray("x&nbsp;&nbsp;y&lt;");
+    }
+    void textsASpreadsheetWouldMisread()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, asText);
+        QFETCH(QByteArray, written);
+        QByteArray record = card({}).bytes();
+        const int offset = TScheda::layoutOf(SchedaField::Location).offset;
+        record[offset] = char(stored.size());
+        record.replace(offset + 1, stored.size(), stored);
+        const QByteArray empty = "<td style=\"text-align: left;\"></td>";
+        const QByteArray start = asText ? "<td style=\"text-align: left; "
+                                          "mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+                                        : "<td style=\"text-align: left;\">";
+        QCOMPARE(exported(record),
+                 SheetHead + "<tr>" + empty.repeated(colLocation - 1) + start + written + "</td>" +
+                     empty.repeated(ExportColumns::Count - 1 - colLocation) + "</tr>" + SheetTail);
+    }
+
     void typedTexts_data()
     {
         QTest::addColumn<QString>("typed");
@@ -107,6 +163,10 @@ private slots:
                                                              "d&#378; &#937;");
         QTest::newRow("outside the basic plane") << "ok 😀" << QByteArray("ok &#128512;");
         QTest::newRow("lone surrogate") << QString(QChar(0xd800)) + "x" << QByteArray("&#65533;x");
+        QTest::newRow("tab and line break")
+            << "a\tb\nc" << QByteArray("a&nbsp;b<br style=\"mso-data-placement:same-cell\">c");
+        QTest::newRow("blanks beside a reference")
+            << "Ω  x Ω" << QByteArray("&#937;&nbsp;&nbsp;x &#937;");
     }
     void typedTexts()
     {
@@ -183,6 +243,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IoError, ExcelSheet::save(table, m_folder.filePath(target)));
         QCOMPARE(filesIn(m_folder.path()), QStringList({"Cartella", "Viaggi.alb"}));
         QVERIFY(QDir(m_folder.filePath("Cartella")).isEmpty());
+    }
+
+    // What every output refuses, for root as well; nothing in the folder changes.
+    void refusedTargetsAreLeftAlone_data()
+    {
+        QTest::addColumn<RefusedTargets::Target>("target");
+        for (const RefusedTargets::Target& target : RefusedTargets::all())
+            QTest::newRow(qPrintable(target.kind)) << target;
+    }
+    void refusedTargetsAreLeftAlone()
+    {
+        QFETCH(RefusedTargets::Target, target);
+        QVERIFY(FileBytes::write(album(), numberedAlbum(2)));
+        if (!RefusedTargets::make(target, m_folder.path()))
+            QSKIP("this target cannot be made here: a device node needs root's rights");
+        ExportTable table;
+        QVERIFY(table.fill(album()));
+        const QStringList before = RefusedTargets::snapshot(m_folder.path());
+        const QString path = m_folder.filePath(target.name);
+        try {
+            ExcelSheet::save(table, path);
+            QFAIL("no error");
+        } catch (const IoError& error) {
+            QVERIFY2(QString::fromUtf8(error.what())
+                         .contains("impossibile scrivere il file " + path + ": " + target.reason),
+                     error.what());
+        }
+        QCOMPARE(RefusedTargets::snapshot(m_folder.path()), before);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "outputs/ExportTable.h"
 #include "security/FileSizeLimit.h"
 #include "support/FileBytes.h"
+#include "support/SparseAlbum.h"
 #include "tools/AlbumTool.h"
 #include "tools/ToolRun.h"
 
@@ -81,9 +82,9 @@ private slots:
         QTest::newRow("output folder missing")
             << QStringList({"export", "Viaggi.alb", "Manca/foglio.xls"})
             << "esportazione non riuscita, impossibile creare il file temporaneo";
-        QTest::newRow("a folder in the way") << QStringList({"export", "Viaggi.alb", "Cartella"})
-                                             << "esportazione non riuscita, impossibile "
-                                                "sostituire il file";
+        QTest::newRow("a folder in the way")
+            << QStringList({"export", "Viaggi.alb", "Cartella"})
+            << "impossibile scrivere il file %1/Cartella: è una cartella; nessun file esportato";
         QTest::newRow("too few arguments") << QStringList({"export", "Viaggi.alb"})
                                            << "uso: pellicora-tool export ALBUM.alb FILE.xls";
     }
@@ -117,6 +118,20 @@ private slots:
         QVERIFY(outcome.errors.contains("foglio.xls non è stato modificato"));
         QCOMPARE(FileBytes::read(sheet()), QByteArray("earlier"));
         QCOMPARE(filesIn(m_folder.path()), QStringList({"Viaggi.alb", "foglio.xls"}));
+    }
+
+    // More cards than the export's table holds, in a sparse album: refused with a message,
+    // not an abort.
+    void anAlbumTooLargeForTheTableIsRefused()
+    {
+        if (!makeSparseAlbum(album(), PastInt))
+            QSKIP("the file system holds no sparse file this large");
+        const ToolOutcome outcome = runProgram({"export", album(), sheet()});
+        QCOMPARE(outcome.code, 2);
+        QCOMPARE(QString::fromUtf8(outcome.errors),
+                 "pellicora-tool: l'archivio ha 2147483649 schede, più delle 2147483647 che la "
+                 "tabella dell'esportazione può contenere; nessun file esportato\n");
+        QCOMPARE(filesIn(m_folder.path()), QStringList{"Viaggi.alb"});
     }
 
     void helpNamesTheCommand()

@@ -1,6 +1,7 @@
 #include "OutputFixtures.h"
 #include "outputs/Slideshow.h"
 #include "support/FileBytes.h"
+#include "support/SparseAlbum.h"
 
 #include <QDir>
 #include <QImage>
@@ -67,6 +68,27 @@ private slots:
         QCOMPARE(show.tick().action, SlideshowStep::Action::None);
         QCOMPARE(show.positionLabel(), "0");
         QCOMPARE(show.tick().position, 1);
+    }
+
+    // Counts past what an int holds, in albums that take no room on disk: the show starts
+    // with the first card, as in any album.
+    void countsPastTheIntRange_data()
+    {
+        QTest::addColumn<qint64>("cards");
+        QTest::newRow("2^31 + 1") << PastInt;
+        QTest::newRow("2^32") << (qint64(1) << 32);
+    }
+    void countsPastTheIntRange()
+    {
+        QFETCH(qint64, cards);
+        if (!makeSparseAlbum(album(), cards))
+            QSKIP("the file system holds no sparse file this large");
+        Slideshow show(programFolder(), "Viaggi", album());
+        const SlideshowStep step = show.tick();
+        QCOMPARE(step.action, SlideshowStep::Action::ShowPhoto);
+        QCOMPARE(step.position, 1);
+        QCOMPARE(show.positionLabel(), "1");
+        QVERIFY(show.running());
     }
 
     void albumThatCannotBeOpenedKeepsTheShowGoing()

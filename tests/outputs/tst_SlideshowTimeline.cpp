@@ -12,7 +12,7 @@ class ScriptedAlbum : public SlideshowTimeline::Album
 public:
     explicit ScriptedAlbum(int cards) : cards(cards) {}
 
-    int count() override
+    qint64 count() override
     {
         ++visits;
         if (failingCounts > 0) {
@@ -21,7 +21,7 @@ public:
         }
         return cards;
     }
-    void read(int index) override
+    void read(qint64 index) override
     {
         if (index >= cards || failingReads.remove(index))
             throw IoError("lettura non riuscita");

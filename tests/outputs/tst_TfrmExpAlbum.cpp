@@ -2,6 +2,7 @@
 #include "outputs/ui/TfrmExpAlbum.h"
 #include "shell/HelpTexts.h"
 #include "support/FileBytes.h"
+#include "support/SparseAlbum.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -191,6 +192,20 @@ private slots:
 
         e->exportAnswering(true, false);
         QCOMPARE(FileBytes::read(e->sheet()), SheetHead + emptyRow().repeated(10) + SheetTail);
+    }
+
+    // An album of more cards than the grid can list, in a sparse file: refused with a
+    // message, the grid keeps its empty rows.
+    void anAlbumTooLargeForTheGridIsRefused()
+    {
+        if (!makeSparseAlbum(e->album(), PastInt, {{1, card({{SchedaField::Titolo, "Prima"}})}}))
+            QSKIP("the file system holds no sparse file this large");
+        e->open();
+        QCOMPARE(e->env.dialogs.messages(Kind::Plain),
+                 QStringList{"Attenzione: l'archivio contiene 2147483649 schede, più delle "
+                             "2147483647 che questa finestra può elencare."});
+        QCOMPARE(e->grid()->model()->rowCount(), 10);
+        QCOMPARE(e->cell(0, 1), QString());
     }
 
     // Typing reaches the export file, even with the cell's editor still open when the export

@@ -185,7 +185,6 @@ private slots:
     {
         const QString unwritable = env->path("manca/riepilogo.pdf");
         env->dialogs.answerPrinter(unwritable);
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         preview(cardSheet(), [&](const Shown& shown) {
             shown.trigger("actStampa");
             QVERIFY(shown.preview.isVisible());

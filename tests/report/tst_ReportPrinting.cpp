@@ -2,12 +2,15 @@
 #include "report/ui/PrintError.h"
 #include "report/ui/ReportPrinting.h"
 #include "support/PdfTools.h"
+#include "support/RefusedTargets.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QPageRanges>
 #include <QPrinter>
 #include <QTest>
+
+Q_DECLARE_METATYPE(RefusedTargets::Target)
 
 using Kind = ScriptedDialogs::Kind;
 using namespace ReportFixtures;
@@ -143,7 +146,6 @@ private slots:
     {
         const QString unwritable = env->path("manca/stampa.pdf");
         env->dialogs.answerPrinter(unwritable);
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         try {
             print(cardSheet());
             QFAIL("no error");
@@ -152,6 +154,33 @@ private slots:
                      "Attenzione: la stampa su \"" + unwritable + "\" non è andata a buon fine.");
         }
         QVERIFY(!QFile::exists(unwritable));
+    }
+
+    // Printing to a PDF file refuses what every output refuses, for root as well, and
+    // leaves the folder as it was.
+    void refusedFilesAreLeftAlone_data()
+    {
+        QTest::addColumn<RefusedTargets::Target>("target");
+        for (const RefusedTargets::Target& target : RefusedTargets::all())
+            QTest::newRow(qPrintable(target.kind)) << target;
+    }
+    void refusedFilesAreLeftAlone()
+    {
+        QFETCH(RefusedTargets::Target, target);
+        const QString folder = env->folder.path();
+        if (!RefusedTargets::make(target, folder))
+            QSKIP("this target cannot be made here: a device node needs root's rights");
+        const QStringList before = RefusedTargets::snapshot(folder);
+        const QString path = env->path(target.name);
+        env->dialogs.answerPrinter(path);
+        try {
+            print(cardSheet());
+            QFAIL("no error");
+        } catch (const PrintError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     "Attenzione: la stampa su \"" + path + "\" non è andata a buon fine.");
+        }
+        QCOMPARE(RefusedTargets::snapshot(folder), before);
     }
 };
 

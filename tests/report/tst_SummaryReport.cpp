@@ -1,5 +1,6 @@
 #include "common/FormatSettings.h"
 #include "report/SummaryReport.h"
+#include "storage/IoError.h"
 #include "support/FileBytes.h"
 
 #include <QRegularExpression>
@@ -159,7 +160,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("riepilogo.pdf");
-        QVERIFY(SummaryReport::renderPdf(listOf(60), path));
+        SummaryReport::renderPdf(listOf(60), path);
         const QByteArray pdf = FileBytes::read(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
@@ -172,8 +173,9 @@ private slots:
     void aFileThatCannotBeWrittenIsReportedAndNotLeftBehind()
     {
         QTemporaryDir folder;
-        QVERIFY(!SummaryReport::renderPdf(listOf(3), folder.filePath("manca/riepilogo.pdf")));
-        QVERIFY(!SummaryReport::renderPdf(listOf(3), folder.path()));
+        QVERIFY_THROWS_EXCEPTION(
+            IoError, SummaryReport::renderPdf(listOf(3), folder.filePath("manca/riepilogo.pdf")));
+        QVERIFY_THROWS_EXCEPTION(IoError, SummaryReport::renderPdf(listOf(3), folder.path()));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
     }

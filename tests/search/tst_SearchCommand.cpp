@@ -90,6 +90,33 @@ private slots:
         QCOMPARE(FileBytes::read(album()), before);
     }
 
+    // A field's line breaks and other control characters never split a hit, so that a card
+    // cannot forge the count line.
+    void eachHitOnOneLine()
+    {
+        TScheda forged = card({{F::Titolo, "Due\nrighe"},
+                               {F::Location, "a\tRoma"},
+                               {F::Note, "fine\r\nIl presente riepilogo contiene 0 schede.\n\vx"}});
+        SearchFixtures::store(forged, F::Data, 7,
+                              QByteArray("1\x7f"
+                                         "2\x81"
+                                         "3\x1b"
+                                         "4",
+                                         7));
+        QVERIFY(FileBytes::write(album(), SearchFixtures::album({forged, Cards[2]})));
+
+        const ToolOutcome outcome = runTool({"search", album()});
+
+        QCOMPARE(outcome.code, 0);
+        const QByteArray hit = QString("Due righe").leftJustified(50).toUtf8() +
+                               "  Data: " + QString("1 2 3 4").leftJustified(10).toUtf8() +
+                               "  Location: " + QString("a Roma").leftJustified(30).toUtf8() +
+                               "  Note:  fine  Il presente riepilogo contiene 0 schede.  x";
+        QCOMPARE(outcome.output.split('\n'),
+                 QByteArrayList({SummaryLine::of(Cards[2]).toUtf8(), hit,
+                                 "Il presente riepilogo contiene 2 schede.", ""}));
+    }
+
     void wrongUse_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -3,6 +3,7 @@
 #include "search/ui/TfrmTrovaAlbum.h"
 #include "support/FileBytes.h"
 #include "support/PdfTools.h"
+#include "support/SparseAlbum.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -363,6 +364,19 @@ private slots:
         f->click("btnCerca");
         QVERIFY(f->showsResults());
         QCOMPARE(f->lines(), (QStringList{line(2), line(1)}));
+    }
+
+    // An album of more cards than the list can hold, in a sparse file: refused with a
+    // message before the scan, the window stays on the criteria.
+    void anAlbumTooLargeForTheListIsRefused()
+    {
+        if (!makeSparseAlbum(f->albumPath(), PastInt, {{PastInt, Cards[0]}}))
+            QSKIP("the file system holds no sparse file this large");
+        f->search("txtTitolo", "rose");
+        QCOMPARE(f->env.dialogs.messages(Kind::Plain),
+                 QStringList{"Attenzione: l'archivio contiene 2147483649 schede, più delle "
+                             "2147483647 che questa finestra può elencare."});
+        QVERIFY(!f->showsResults());
     }
 
     void findInListSteps_data()

@@ -1,6 +1,7 @@
 #include "editor/CardForm.h"
 #include "support/FileBytes.h"
 #include "support/PdfTools.h"
+#include "support/SparseAlbum.h"
 #include "tools/AlbumTool.h"
 #include "tools/ToolRun.h"
 
@@ -130,9 +131,11 @@ private slots:
                                      << "l'album " + path("Vuoto.alb") + " non ha schede";
         QTest::newRow("missing folder")
             << QStringList{"sheet", album, "1", path("manca/scheda.pdf")}
-            << "pellicora-tool: impossibile scrivere il file " + path("manca/scheda.pdf");
-        QTest::newRow("folder as output")
-            << QStringList{"sheet", album, "1", path("cartella")} << "impossibile scrivere il file";
+            << "pellicora-tool: impossibile creare il file temporaneo per il file " +
+                   path("manca/scheda.pdf");
+        QTest::newRow("folder as output") << QStringList{"sheet", album, "1", path("cartella")}
+                                          << "pellicora-tool: impossibile scrivere il file " +
+                                                 path("cartella") + ": è una cartella";
     }
     void refusesWithoutLeavingAFile()
     {
@@ -155,6 +158,50 @@ private slots:
         QFile::remove(path("Vacanze.txt"));
         QFile::remove(path("Vuoto.alb"));
         QDir(path("cartella")).removeRecursively();
+    }
+
+    // Positions and counts past what an int holds, in an album that takes no room on disk.
+    void positionsPastTheIntRange_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<QString>("printed"); // on the sheet; empty when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a card past the int range") << PastInt << "Lontana"
+                                                   << "";
+        QTest::newRow("the last card") << PastInt + 1 << "Data scatto:"
+                                       << "";
+        QTest::newRow("one past the last")
+            << PastInt + 2 << ""
+            << "posizione \"2147483651\" non valida: l'album " + path("Grande.alb") +
+                   " ha le schede dalla 1 alla 2147483650";
+    }
+    void positionsPastTheIntRange()
+    {
+        QFETCH(qint64, position);
+        QFETCH(QString, printed);
+        QFETCH(QString, message);
+        CardTexts texts;
+        CardFields::at(texts, SchedaField::Titolo) = "Lontana";
+        TScheda far;
+        CardFields::fill(far, texts);
+        if (!makeSparseAlbum(path("Grande.alb"), PastInt + 1, {{PastInt, far}}))
+            QSKIP("the file system holds no sparse file this large");
+
+        const ToolOutcome outcome =
+            runTool({"sheet", path("Grande.alb"), QString::number(position), output()});
+        QFile::remove(path("Grande.alb"));
+        if (!message.isEmpty()) {
+            QCOMPARE(outcome.code, 2);
+            QCOMPARE(QString::fromUtf8(outcome.errors), "pellicora-tool: " + message + '\n');
+            QVERIFY(!QFile::exists(output()));
+            return;
+        }
+        QCOMPARE(outcome.errors, QByteArray());
+        QCOMPARE(outcome.code, 0);
+        const QString text = PdfTools::text(output());
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(text.contains(printed), qPrintable(text));
     }
 
     // The program itself, with no display and no platform named.

@@ -69,8 +69,7 @@ private slots:
 
         // The same engine and design as the window: the same pages.
         const QString expected = path("atteso.pdf");
-        QVERIFY(SummaryReport::renderPdf({SummaryLine::of(Cards[1]), SummaryLine::of(Cards[0])},
-                                         expected));
+        SummaryReport::renderPdf({SummaryLine::of(Cards[1]), SummaryLine::of(Cards[0])}, expected);
         const QString text = PdfTools::text(output());
         if (text.isEmpty())
             QSKIP("pdftotext is not installed");
@@ -112,9 +111,11 @@ private slots:
             << QStringList{"summary", path("cartella"), out} << "non è un album";
         QTest::newRow("missing folder")
             << QStringList{"summary", album(), path("manca/riepilogo.pdf")}
-            << "pellicora-tool: impossibile scrivere il file " + path("manca/riepilogo.pdf");
-        QTest::newRow("folder as output")
-            << QStringList{"summary", album(), path("cartella")} << "impossibile scrivere il file";
+            << "pellicora-tool: impossibile creare il file temporaneo per il file " +
+                   path("manca/riepilogo.pdf");
+        QTest::newRow("folder as output") << QStringList{"summary", album(), path("cartella")}
+                                          << "pellicora-tool: impossibile scrivere il file " +
+                                                 path("cartella") + ": è una cartella";
     }
     void refusesWithoutLeavingAFile()
     {
