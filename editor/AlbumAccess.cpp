@@ -1,6 +1,7 @@
 #include "editor/AlbumAccess.h"
 
 #include "storage/AlbumFile.h"
+#include "storage/IoError.h"
 
 namespace AlbumAccess {
 
@@ -47,6 +48,17 @@ MoveStep move(const QString& albumPath, Move command, Position position, TScheda
     }
     album.close();
     return step;
+}
+
+void read(const QString& albumPath, qint64 position, TScheda& buffer)
+{
+    AlbumFile album(albumPath);
+    if (position < 1 || position > album.count())
+        throw IoError(
+            QStringLiteral("l'album %1 non ha la scheda %2").arg(albumPath).arg(position));
+    album.seek(position - 1);
+    album.read(buffer);
+    album.close();
 }
 
 SaveStep save(const QString& albumPath, Position position, const TScheda& shown,

@@ -44,6 +44,10 @@ MoveStep planMove(Move command, Position position, qint64 count);
 // Opens (creating if needed) the album, reads the one record the plan names into buffer.
 MoveStep move(const QString& albumPath, Move command, Position position, TScheda& buffer);
 
+// Opens (creating if needed) the album and reads the card at position (from 1) into buffer,
+// as browsing to it would.
+void read(const QString& albumPath, qint64 position, TScheda& buffer);
+
 struct SaveStep
 {
     enum class Outcome
