@@ -10,7 +10,7 @@ namespace {
 const QColor Frame(0xC5, 0xD0, 0xDB);
 const QColor PictureGround(0xE0, 0xE9, 0xF1);
 const QColor SelectedFill(0xFF, 0xF7, 0xB3);
-constexpr int Inset = 8; // from the cell's edge to its picture and caption
+constexpr int Inset = 6; // from the cell's edge to its picture and caption
 
 QFont captionFont(bool bold)
 {

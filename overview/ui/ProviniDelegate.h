@@ -10,7 +10,7 @@
 class ProviniDelegate : public QStyledItemDelegate
 {
 public:
-    static constexpr QSize Cell{176, 196};
+    static constexpr QSize Cell{172, 196};
     static constexpr QSize PictureBox{160, 160};
 
     explicit ProviniDelegate(QObject* parent = nullptr);

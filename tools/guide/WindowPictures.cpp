@@ -1,6 +1,7 @@
 #include "tools/guide/WindowPictures.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,6 +29,20 @@ QImage take(QWidget& dialog)
 {
     dialog.show();
     return grabShown(dialog);
+}
+
+QImage takeWhenReady(QWidget& window, QSize client, const std::function<bool()>& ready)
+{
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(client);
+    QDeadlineTimer patience(std::chrono::seconds(10));
+    while (!patience.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (ready())
+            break;
+    }
+    return grabShown(window);
 }
 
 } // namespace WindowPictures
