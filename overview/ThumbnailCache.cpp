@@ -138,7 +138,10 @@ bool ThumbnailCache::write(const QString& path, const QString& photoPath, qint64
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "png").write(image))
+    QImageWriter writer(&buffer, "png");
+    // zlib's fastest level: a few kilobytes more, a third of the time.
+    writer.setCompression(1);
+    if (!writer.write(image))
         return false;
     if (!makeFolder(QFileInfo(path).absolutePath())) {
         qCInfo(lcOverview) << "thumbnail cache" << m_folder << "cannot be made";

@@ -7,6 +7,12 @@
 
 #include <deque>
 
+namespace {
+// Large thumbnails waiting for the cache at most, about 10 MB: past them the cache is written
+// before the next cell is served, so that a long scroll does not pile them up.
+constexpr std::size_t MaxCacheWrites = 64;
+} // namespace
+
 struct ThumbnailLoader::Queue
 {
     struct Request
@@ -75,7 +81,8 @@ void ThumbnailLoader::work()
         std::optional<ThumbnailMaker::CacheEntry> write;
         {
             QMutexLocker lock(&m_queue->mutex);
-            if (!m_queue->requests.empty()) {
+            const bool writesPiledUp = m_queue->cacheWrites.size() >= MaxCacheWrites;
+            if (!m_queue->requests.empty() && !writesPiledUp) {
                 request = std::move(m_queue->requests.front());
                 m_queue->requests.pop_front();
             } else if (!m_queue->cacheWrites.empty()) {

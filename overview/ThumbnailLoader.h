@@ -12,7 +12,8 @@
 
 // Makes thumbnails away from the user-interface thread, on a thread pool of its own with
 // one thread a core. Requests are served in the order they come; those no longer wanted are
-// dropped before they start. The cache is written only when no cell waits.
+// dropped before they start. The cache is written when no cell waits, or when what waits to
+// be written would take too much memory.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT

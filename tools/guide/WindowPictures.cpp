@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 namespace WindowPictures {
@@ -36,12 +38,16 @@ QImage takeWhenReady(QWidget& window, QSize client, const std::function<bool()>&
     window.show();
     window.setWindowState(Qt::WindowNoState);
     window.resize(client);
-    QDeadlineTimer patience(std::chrono::seconds(10));
-    while (!patience.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (ready())
-            break;
-    }
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (ready() || patience.hasExpired())
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
     return grabShown(window);
 }
 
