@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "OverviewScenarios.h"
 #include "editor/AlbumAccess.h"
 #include "kit/AppContext.h"
 #include "outputs/ExcelSheet.h"
@@ -219,6 +220,10 @@ const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("export-write"), {"ALBUM.alb USCITA.xls", exportWrite}},
     {QStringLiteral("find-window"), {"ALBUM.alb", findWindow}},
     {QStringLiteral("find-scroll"), {"ALBUM.alb", findScroll}},
+    {QStringLiteral("overview-open"), {"ALBUM.alb", OverviewScenarios::open}},
+    {QStringLiteral("overview-end"), {"ALBUM.alb", OverviewScenarios::end}},
+    {QStringLiteral("overview-photos"), {"ALBUM.alb cold|warm", OverviewScenarios::firstScreen}},
+    {QStringLiteral("overview-pause"), {"ALBUM.alb", OverviewScenarios::longestPause}},
 };
 
 int usage()
