@@ -19,6 +19,7 @@ namespace {
 
 const QString UriKey = QStringLiteral("Thumb::URI");
 const QString MTimeKey = QStringLiteral("Thumb::MTime");
+const QString SizeKey = QStringLiteral("Thumb::Size");
 // The folder of this program's failures, by the specification's fail/<program>-<version>.
 const QString FailureFolder = QStringLiteral("fail/pellicora-5.0");
 
@@ -83,10 +84,11 @@ QString ThumbnailCache::failurePath(const QString& photoPath) const
     return m_folder + u'/' + FailureFolder + u'/' + fileNameOf(uriOf(photoPath));
 }
 
-ThumbnailCache::Found ThumbnailCache::find(const QString& photoPath, qint64 mtime) const
+ThumbnailCache::Found ThumbnailCache::find(const QString& photoPath, Stamp stamp) const
 {
     const QString uri = QString::fromLatin1(uriOf(photoPath));
-    const QString modified = QString::number(mtime);
+    const QString modified = QString::number(stamp.mtime);
+    const QString size = QString::number(stamp.size);
     // A thumbnail of another file, or of this one before it changed, is no thumbnail of it.
     // The keys are read with the picture: the reader's own list of texts splits them at
     // their first colon.
@@ -94,11 +96,13 @@ ThumbnailCache::Found ThumbnailCache::find(const QString& photoPath, qint64 mtim
         if (!QFileInfo(path).isFile())
             return {};
         QImageReader reader(path, "png");
-        const QSize size = reader.size();
-        if (size.isEmpty() || size.width() > largest || size.height() > largest)
+        const QSize pixels = reader.size();
+        if (pixels.isEmpty() || pixels.width() > largest || pixels.height() > largest)
             return {};
         const QImage image = reader.read();
-        if (image.text(UriKey) != uri || image.text(MTimeKey) != modified)
+        const QString storedSize = image.text(SizeKey);
+        if (image.text(UriKey) != uri || image.text(MTimeKey) != modified ||
+            (!storedSize.isEmpty() && storedSize != size))
             return {};
         return image;
     };
@@ -109,27 +113,28 @@ ThumbnailCache::Found ThumbnailCache::find(const QString& photoPath, qint64 mtim
     return {};
 }
 
-bool ThumbnailCache::store(const QString& photoPath, qint64 mtime, const QImage& large,
+bool ThumbnailCache::store(const QString& photoPath, Stamp stamp, const QImage& large,
                            QSize photoSize) const
 {
     QImage image = large;
     if (image.width() > LargeSize || image.height() > LargeSize)
         image = image.scaled(LargeSize, LargeSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return write(largePath(photoPath), photoPath, mtime, image, photoSize);
+    return write(largePath(photoPath), photoPath, stamp, image, photoSize);
 }
 
-bool ThumbnailCache::storeFailure(const QString& photoPath, qint64 mtime) const
+bool ThumbnailCache::storeFailure(const QString& photoPath, Stamp stamp) const
 {
     QImage mark(1, 1, QImage::Format_ARGB32);
     mark.fill(Qt::transparent);
-    return write(failurePath(photoPath), photoPath, mtime, mark, {});
+    return write(failurePath(photoPath), photoPath, stamp, mark, {});
 }
 
-bool ThumbnailCache::write(const QString& path, const QString& photoPath, qint64 mtime,
-                           QImage image, QSize photoSize) const
+bool ThumbnailCache::write(const QString& path, const QString& photoPath, Stamp stamp, QImage image,
+                           QSize photoSize) const
 {
     image.setText(UriKey, QString::fromLatin1(uriOf(photoPath)));
-    image.setText(MTimeKey, QString::number(mtime));
+    image.setText(MTimeKey, QString::number(stamp.mtime));
+    image.setText(SizeKey, QString::number(stamp.size));
     if (!photoSize.isEmpty()) {
         image.setText(QStringLiteral("Thumb::Image::Width"), QString::number(photoSize.width()));
         image.setText(QStringLiteral("Thumb::Image::Height"), QString::number(photoSize.height()));

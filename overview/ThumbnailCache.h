@@ -16,6 +16,15 @@ class ThumbnailCache
 public:
     static constexpr int LargeSize = 256;
 
+    // What tells one version of a photo file from the next: its modification time in seconds
+    // since the epoch, and its size in bytes, which also tells a photo replaced within the
+    // same second.
+    struct Stamp
+    {
+        qint64 mtime;
+        qint64 size;
+    };
+
     // $XDG_CACHE_HOME/thumbnails, or ~/.cache/thumbnails when that is not set to an absolute
     // path.
     static ThumbnailCache personal();
@@ -44,17 +53,18 @@ public:
         State state = State::Miss;
         QImage image;
     };
-    // What the cache holds for the photo last modified at mtime (seconds since the epoch).
-    Found find(const QString& photoPath, qint64 mtime) const;
+    // What the cache holds for the photo as stamped: a thumbnail whose Thumb::MTime differs,
+    // or whose Thumb::Size does where it has one, is of another version of the photo.
+    Found find(const QString& photoPath, Stamp stamp) const;
 
     // Saves the photo's large thumbnail (at most LargeSize a side), or its failure; false
     // when the cache cannot be written. photoSize, when known, is written with it.
-    bool store(const QString& photoPath, qint64 mtime, const QImage& large,
+    bool store(const QString& photoPath, Stamp stamp, const QImage& large,
                QSize photoSize = {}) const;
-    bool storeFailure(const QString& photoPath, qint64 mtime) const;
+    bool storeFailure(const QString& photoPath, Stamp stamp) const;
 
 private:
-    bool write(const QString& path, const QString& photoPath, qint64 mtime, QImage image,
+    bool write(const QString& path, const QString& photoPath, Stamp stamp, QImage image,
                QSize photoSize) const;
 
     QString m_folder;

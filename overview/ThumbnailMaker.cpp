@@ -29,9 +29,9 @@ Made shown(const QImage& image, Thumbnail::Source source, QSize box)
 void CacheEntry::writeTo(const ThumbnailCache& cache) const
 {
     if (large.isNull())
-        cache.storeFailure(photoPath, mtime);
+        cache.storeFailure(photoPath, stamp);
     else
-        cache.store(photoPath, mtime, large, photoSize);
+        cache.store(photoPath, stamp, large, photoSize);
 }
 
 Made make(const QString& path, const ThumbnailCache& cache, QSize box)
@@ -47,9 +47,9 @@ Made make(const QString& path, const ThumbnailCache& cache, QSize box)
             return {};
         return {{Kind::Broken, Source::None, {}}, std::nullopt};
     }
-    const qint64 mtime = status.st_mtim.tv_sec;
+    const ThumbnailCache::Stamp stamp{status.st_mtim.tv_sec, status.st_size};
 
-    const ThumbnailCache::Found found = cache.find(photoPath, mtime);
+    const ThumbnailCache::Found found = cache.find(photoPath, stamp);
     if (found.state == ThumbnailCache::Found::State::Hit)
         return shown(found.image, Source::Cache, box);
     if (found.state == ThumbnailCache::Found::State::Failed)
@@ -61,14 +61,14 @@ Made make(const QString& path, const ThumbnailCache& cache, QSize box)
     case ThumbnailSource::Picture::Outcome::Missing:
         return {};
     case ThumbnailSource::Picture::Outcome::Broken:
-        return {{Kind::Broken, Source::Decoded, {}}, CacheEntry{photoPath, mtime, {}, {}}};
+        return {{Kind::Broken, Source::Decoded, {}}, CacheEntry{photoPath, stamp, {}, {}}};
     case ThumbnailSource::Picture::Outcome::Picture:
         break;
     }
     if (picture.fromExif)
         return shown(picture.image, Source::Exif, box);
     Made made = shown(picture.image, Source::Decoded, box);
-    made.toCache = CacheEntry{photoPath, mtime, picture.image, picture.photoSize};
+    made.toCache = CacheEntry{photoPath, stamp, picture.image, picture.photoSize};
     return made;
 }
 

@@ -15,7 +15,7 @@ namespace ThumbnailMaker {
 struct CacheEntry
 {
     QString photoPath;
-    qint64 mtime = 0;
+    ThumbnailCache::Stamp stamp{};
     QImage large; // null for a failure
     QSize photoSize;
 

@@ -288,6 +288,35 @@ private slots:
         QCOMPARE(QDir(env->path("Album_Fotografico")).entryList(QDir::Files).size(), 3);
     }
 
+    // A photo replaced while the overview is open keeps its thumbnail there, and shows the
+    // new one the next time it opens; a card appended meanwhile appears then too.
+    void nextOpeningShowsWhatChanged()
+    {
+        writeAlbum(2);
+        storePhoto(1, ExifJpeg::jpeg({}, {900, 600}, Qt::red));
+        const auto shownColour = [](const QListView& list) {
+            const auto* model = list.model();
+            const QModelIndex first = model->index(0, 0);
+            const QImage image = first.data(ProviniModel::ThumbnailRole).value<Thumbnail>().image;
+            return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+        };
+        open(1, [&](TfrmProvini&, QListView& list) {
+            QTRY_VERIFY(near(shownColour(list), Qt::red));
+            storePhoto(1, ExifJpeg::jpeg({}, {500, 900}, Qt::blue));
+            writeAlbum(3);
+            QTest::qWait(50);
+            QVERIFY(near(shownColour(list), Qt::red));
+            QCOMPARE(list.model()->rowCount(), 2);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        // The cache tells the versions apart by modification time and size.
+        open(1, [&](TfrmProvini&, QListView& list) {
+            QTRY_VERIFY(near(shownColour(list), Qt::blue));
+            QCOMPARE(list.model()->rowCount(), 3);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+    }
+
     void helpOpensTheOverviewsHelp()
     {
         writeAlbum(3);

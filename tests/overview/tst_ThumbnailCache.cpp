@@ -18,6 +18,8 @@ QImage picture(QSize size, QColor colour)
     return image;
 }
 
+using Stamp = ThumbnailCache::Stamp;
+
 int modeOf(const QString& path)
 {
     struct stat status;
@@ -101,7 +103,8 @@ private slots:
     // photo, readable by its owner only, in folders no one else can enter.
     void storedThumbnailIsTheSpecifications()
     {
-        QVERIFY(cache().store(photo(), 1700000000, picture({256, 171}, Qt::red), {6000, 4000}));
+        QVERIFY(cache().store(photo(), Stamp{1700000000, 7019054}, picture({256, 171}, Qt::red),
+                              {6000, 4000}));
         const QString path = m_home.filePath("thumbnails/large/") +
                              ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(photo()));
         QCOMPARE(cache().largePath(photo()), path);
@@ -110,6 +113,7 @@ private slots:
         QCOMPARE(stored.size(), QSize(256, 171));
         QCOMPARE(stored.text("Thumb::URI"), QString::fromLatin1(ThumbnailCache::uriOf(photo())));
         QCOMPARE(stored.text("Thumb::MTime"), QStringLiteral("1700000000"));
+        QCOMPARE(stored.text("Thumb::Size"), QStringLiteral("7019054"));
         QCOMPARE(stored.text("Thumb::Image::Width"), QStringLiteral("6000"));
         QCOMPARE(stored.text("Thumb::Image::Height"), QStringLiteral("4000"));
         QCOMPARE(modeOf(path), 0600);
@@ -118,7 +122,7 @@ private slots:
         // Written whole through a temporary file, which is gone.
         QCOMPARE(QDir(m_home.filePath("thumbnails/large")).entryList(QDir::Files).size(), 1);
 
-        const ThumbnailCache::Found found = cache().find(photo(), 1700000000);
+        const ThumbnailCache::Found found = cache().find(photo(), Stamp{1700000000, 7019054});
         QCOMPARE(found.state, ThumbnailCache::Found::State::Hit);
         QCOMPARE(found.image.size(), QSize(256, 171));
         QCOMPARE(found.image.pixelColor(100, 100), QColor(Qt::red));
@@ -126,7 +130,7 @@ private slots:
 
     void largerPictureIsStoredAtTheLargeSize()
     {
-        QVERIFY(cache().store(photo(), 1, picture({600, 300}, Qt::blue)));
+        QVERIFY(cache().store(photo(), Stamp{1, 2}, picture({600, 300}, Qt::blue)));
         QCOMPARE(QImageReader(cache().largePath(photo())).size(), QSize(256, 128));
     }
 
@@ -134,22 +138,42 @@ private slots:
     void staleOrForeignThumbnailIsAMiss_data()
     {
         QTest::addColumn<qint64>("mtime");
+        QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("storedFor");
         QTest::addColumn<bool>("hit");
-        QTest::newRow("same") << qint64(1000) << "foto 1.jpg" << true;
-        QTest::newRow("photo changed since") << qint64(1001) << "foto 1.jpg" << false;
-        QTest::newRow("photo older") << qint64(999) << "foto 1.jpg" << false;
-        QTest::newRow("another photo's") << qint64(1000) << "foto 2.jpg" << false;
+        QTest::newRow("same") << qint64(1000) << qint64(500) << "foto 1.jpg" << true;
+        QTest::newRow("photo changed since")
+            << qint64(1001) << qint64(500) << "foto 1.jpg" << false;
+        QTest::newRow("photo older") << qint64(999) << qint64(500) << "foto 1.jpg" << false;
+        QTest::newRow("replaced within the second")
+            << qint64(1000) << qint64(501) << "foto 1.jpg" << false;
+        QTest::newRow("another photo's") << qint64(1000) << qint64(500) << "foto 2.jpg" << false;
     }
     void staleOrForeignThumbnailIsAMiss()
     {
         QFETCH(qint64, mtime);
+        QFETCH(qint64, size);
         QFETCH(QString, storedFor);
         const QString other = m_home.filePath(storedFor);
-        QVERIFY(cache().store(other, 1000, picture({64, 48}, Qt::green)));
+        QVERIFY(cache().store(other, Stamp{1000, 500}, picture({64, 48}, Qt::green)));
         if (other != photo())
             QVERIFY(QFile::copy(cache().largePath(other), cache().largePath(photo())));
-        QTEST(cache().find(photo(), mtime).state == ThumbnailCache::Found::State::Hit, "hit");
+        QTEST(cache().find(photo(), Stamp{mtime, size}).state == ThumbnailCache::Found::State::Hit,
+              "hit");
+    }
+
+    // Thumb::Size is optional: a thumbnail another program wrote without it is checked by
+    // its time alone.
+    void thumbnailWithoutSizeIsCheckedByTime()
+    {
+        QImage other = picture({100, 50}, Qt::red);
+        other.setText("Thumb::URI", QString::fromLatin1(ThumbnailCache::uriOf(photo())));
+        other.setText("Thumb::MTime", "77");
+        QVERIFY(QDir().mkpath(m_home.filePath("thumbnails/large")));
+        QVERIFY(other.save(cache().largePath(photo()), "png"));
+        QCOMPARE(cache().find(photo(), Stamp{77, 123456}).state, ThumbnailCache::Found::State::Hit);
+        QCOMPARE(cache().find(photo(), Stamp{78, 123456}).state,
+                 ThumbnailCache::Found::State::Miss);
     }
 
     // Not a thumbnail the specification allows: never read into memory.
@@ -160,13 +184,13 @@ private slots:
         huge.setText("Thumb::MTime", "5");
         QVERIFY(QDir().mkpath(m_home.filePath("thumbnails/large")));
         QVERIFY(huge.save(cache().largePath(photo()), "png"));
-        QCOMPARE(cache().find(photo(), 5).state, ThumbnailCache::Found::State::Miss);
+        QCOMPARE(cache().find(photo(), Stamp{5, 9}).state, ThumbnailCache::Found::State::Miss);
     }
 
     // A failure is remembered under fail/pellicora-5.0 until the photo changes.
     void failureIsRememberedUntilThePhotoChanges()
     {
-        QVERIFY(cache().storeFailure(photo(), 42));
+        QVERIFY(cache().storeFailure(photo(), Stamp{42, 10}));
         const QString path = m_home.filePath("thumbnails/fail/pellicora-5.0/") +
                              ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(photo()));
         QCOMPARE(cache().failurePath(photo()), path);
@@ -176,11 +200,12 @@ private slots:
         QCOMPARE(modeOf(path), 0600);
         QCOMPARE(modeOf(m_home.filePath("thumbnails/fail")), 0700);
         QCOMPARE(modeOf(m_home.filePath("thumbnails/fail/pellicora-5.0")), 0700);
-        QCOMPARE(cache().find(photo(), 42).state, ThumbnailCache::Found::State::Failed);
-        QCOMPARE(cache().find(photo(), 43).state, ThumbnailCache::Found::State::Miss);
+        QCOMPARE(cache().find(photo(), Stamp{42, 10}).state, ThumbnailCache::Found::State::Failed);
+        QCOMPARE(cache().find(photo(), Stamp{43, 10}).state, ThumbnailCache::Found::State::Miss);
+        QCOMPARE(cache().find(photo(), Stamp{42, 11}).state, ThumbnailCache::Found::State::Miss);
         // A thumbnail made since wins over the failure.
-        QVERIFY(cache().store(photo(), 42, picture({10, 10}, Qt::red)));
-        QCOMPARE(cache().find(photo(), 42).state, ThumbnailCache::Found::State::Hit);
+        QVERIFY(cache().store(photo(), Stamp{42, 10}, picture({10, 10}, Qt::red)));
+        QCOMPARE(cache().find(photo(), Stamp{42, 10}).state, ThumbnailCache::Found::State::Hit);
     }
 
     // A cache that cannot be written costs the saving only: nothing is thrown, nothing left.
@@ -195,8 +220,8 @@ private slots:
         QFETCH(QString, blocked);
         QVERIFY(QDir().mkpath(QFileInfo(m_home.filePath(blocked)).absolutePath()));
         QVERIFY(FileBytes::write(m_home.filePath(blocked), "no"));
-        QVERIFY(!cache().store(photo(), 1, picture({8, 8}, Qt::red)));
-        QCOMPARE(cache().find(photo(), 1).state, ThumbnailCache::Found::State::Miss);
+        QVERIFY(!cache().store(photo(), Stamp{1, 1}, picture({8, 8}, Qt::red)));
+        QCOMPARE(cache().find(photo(), Stamp{1, 1}).state, ThumbnailCache::Found::State::Miss);
         QCOMPARE(FileBytes::read(m_home.filePath(blocked)), QByteArray("no"));
     }
 

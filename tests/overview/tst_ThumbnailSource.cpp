@@ -290,24 +290,33 @@ private slots:
         QVERIFY(!made.toCache);
     }
 
-    // A photo replaced since its thumbnail was made gets a new one, which replaces the old.
+    // A photo replaced since its thumbnail was made gets a new one, which replaces the old,
+    // also when it was replaced within the same second.
+    void replacedPhotoIsRemade_data()
+    {
+        QTest::addColumn<qint64>("later");
+        QTest::newRow("a while later") << qint64(100);
+        QTest::newRow("within the same second") << qint64(0);
+    }
     void replacedPhotoIsRemade()
     {
+        QFETCH(qint64, later);
         const QString file = write("foto.jpg", ExifJpeg::jpeg({}, {640, 480}, Red));
         touch(file, 1700000000);
         ThumbnailMaker::make(file, cache(), Cell).toCache->writeTo(cache());
 
-        write("foto.jpg", ExifJpeg::jpeg({}, {480, 640}, Blue));
-        touch(file, 1700000100);
+        write("foto.jpg", ExifJpeg::jpeg({}, {400, 600}, Blue));
+        touch(file, 1700000000 + later);
         const ThumbnailMaker::Made made = ThumbnailMaker::make(file, cache(), Cell);
         QCOMPARE(made.thumbnail.source, Thumbnail::Source::Decoded);
-        QCOMPARE(made.thumbnail.image.size(), QSize(120, 160));
-        QVERIFY(near(made.thumbnail.image.pixelColor(60, 80), Blue));
+        QCOMPARE(made.thumbnail.image.size(), QSize(106, 160));
+        QVERIFY(near(made.thumbnail.image.pixelColor(53, 80), Blue));
         made.toCache->writeTo(cache());
-        const ThumbnailCache::Found found =
-            cache().find(QFileInfo(file).absoluteFilePath(), 1700000100);
+        const QFileInfo info(file);
+        const ThumbnailCache::Found found = cache().find(
+            info.absoluteFilePath(), ThumbnailCache::Stamp{1700000000 + later, info.size()});
         QCOMPARE(found.state, ThumbnailCache::Found::State::Hit);
-        QCOMPARE(found.image.size(), QSize(192, 256));
+        QCOMPARE(found.image.size(), QSize(170, 256));
     }
 
     // A broken photo is not decoded again until it changes.
