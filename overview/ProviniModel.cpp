@@ -44,10 +44,7 @@ QVariant ProviniModel::data(const QModelIndex& index, int role) const
     case ThumbnailRole:
         if (const Thumbnail* made = m_thumbnails.object(row))
             return QVariant::fromValue(*made);
-        if (!m_waiting.contains(row)) {
-            m_waiting.insert(row);
-            m_loader.request(row, PhotoStore::photoPath(m_programFolder, m_albumName, row + 1));
-        }
+        request(row);
         return QVariant::fromValue(Thumbnail{});
     case PendingRole:
         return m_waiting.contains(row);
@@ -60,6 +57,18 @@ void ProviniModel::setVisibleRows(int first, int last)
 {
     for (const qint64 row : m_loader.keepOnly(first, last))
         m_waiting.remove(row);
+    // In reading order, whichever order the view then draws them in.
+    for (int row = std::max(first, 0); row <= std::min(last, rowCount() - 1); ++row)
+        if (!m_thumbnails.contains(row))
+            request(row);
+}
+
+void ProviniModel::request(qint64 row) const
+{
+    if (m_waiting.contains(row))
+        return;
+    m_waiting.insert(row);
+    m_loader.request(row, PhotoStore::photoPath(m_programFolder, m_albumName, row + 1));
 }
 
 void ProviniModel::thumbnailLoaded(qint64 row, const Thumbnail& thumbnail)

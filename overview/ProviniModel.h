@@ -32,14 +32,16 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The rows on screen: thumbnails asked for by any other row and not yet started are
-    // dropped, and asked for again when their cells come back.
+    // The rows on screen: their thumbnails are asked for in reading order; those asked for
+    // by any other row and not yet started are dropped, and asked for again when their
+    // cells come back.
     void setVisibleRows(int first, int last);
 
     const CardTitles& titles() const { return m_titles; }
     ThumbnailLoader& loader() { return m_loader; }
 
 private:
+    void request(qint64 row) const;
     void thumbnailLoaded(qint64 row, const Thumbnail& thumbnail);
 
     QString m_programFolder;
