@@ -97,8 +97,8 @@ TfrmProvini::TfrmProvini(QWidget* owner, AppContext& context, const QString& alb
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
 
-    QWidget* head = buildHead(background);
-    column->addWidget(head);
+    const Head head = buildHead(background);
+    column->addWidget(head.shpTestata);
 
     m_model =
         new ProviniModel(m_albumPath, context.programFolder, albumName, ThumbnailCache::personal(),
@@ -133,16 +133,16 @@ TfrmProvini::TfrmProvini(QWidget* owner, AppContext& context, const QString& alb
     column->addWidget(shpInfo);
 
     auto* info = new InfoBar(*panInfo);
-    info->describe(*findChild<QWidget*>(QStringLiteral("cmdStampa")),
+    info->describe(*head.cmdStampa,
                    QStringLiteral("Stampa i provini di tutte le schede dell'album."));
-    info->describe(*findChild<QWidget*>(QStringLiteral("cmdGuida")),
+    info->describe(*head.cmdGuida,
                    QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    info->describe(*findChild<QWidget*>(QStringLiteral("cmdEsci")),
+    info->describe(*head.cmdEsci,
                    QStringLiteral("Esci dai provini senza cambiare la scheda (Esc)."));
     info->describe(*m_lstProvini->viewport(),
                    QStringLiteral("Fai doppio clic su un provino, oppure selezionalo e premi "
                                   "Invio, per visualizzare la sua scheda."));
-    for (QWidget* piece : {static_cast<QWidget*>(background), head, static_cast<QWidget*>(shpInfo)})
+    for (QWidget* piece : std::initializer_list<QWidget*>{background, head.shpTestata, shpInfo})
         info->describe(*piece, QString());
 
     connect(m_lstProvini, &QListView::doubleClicked, this, &TfrmProvini::lstProviniOpen);
@@ -150,7 +150,7 @@ TfrmProvini::TfrmProvini(QWidget* owner, AppContext& context, const QString& alb
             &TfrmProvini::followVisibleCells);
 }
 
-QWidget* TfrmProvini::buildHead(QWidget* parent)
+TfrmProvini::Head TfrmProvini::buildHead(QWidget* parent)
 {
     auto* head = new GradientWidget(Qt::white, Qt::white, parent);
     head->setObjectName(QStringLiteral("shpTestata"));
@@ -182,7 +182,7 @@ QWidget* TfrmProvini::buildHead(QWidget* parent)
     connect(cmdGuida, &QAbstractButton::clicked, this,
             [this] { HelpWindow::open(*this, m_context, HelpTopic::Provini); });
     connect(cmdEsci, &QAbstractButton::clicked, this, &QDialog::reject);
-    return head;
+    return {head, cmdStampa, cmdGuida, cmdEsci};
 }
 
 std::optional<qint64> TfrmProvini::run()

@@ -31,7 +31,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildHead(QWidget* parent);
+    struct Head
+    {
+        QWidget* shpTestata;
+        QWidget* cmdStampa;
+        QWidget* cmdGuida;
+        QWidget* cmdEsci;
+    };
+    Head buildHead(QWidget* parent);
     void lstProviniOpen(const QModelIndex& cell);
     void cmdStampaClick();
     // Tells the model which cells are on screen, so that the others' thumbnails wait.
