@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "OverviewScenarios.h"
 #include "editor/AlbumAccess.h"
 #include "editor/ImportOrder.h"
 #include "editor/PhotoImport.h"
@@ -250,6 +251,10 @@ const std::map<QString, Scenario> Scenarios = {
     {QStringLiteral("find-window"), {"ALBUM.alb", findWindow}},
     {QStringLiteral("find-scroll"), {"ALBUM.alb", findScroll}},
     {QStringLiteral("import-window"), {"CARTELLA_FOTO CARTELLA_PROGRAMMA", importWindow}},
+    {QStringLiteral("overview-open"), {"ALBUM.alb", OverviewScenarios::open}},
+    {QStringLiteral("overview-end"), {"ALBUM.alb", OverviewScenarios::end}},
+    {QStringLiteral("overview-photos"), {"ALBUM.alb cold|warm", OverviewScenarios::firstScreen}},
+    {QStringLiteral("overview-pause"), {"ALBUM.alb", OverviewScenarios::longestPause}},
 };
 
 int usage()

@@ -259,6 +259,63 @@ rm -rf "$work/servizio" "$work/programma" "$work/copie"
 row "scheda in PDF, foto 24 MP" "$(best "$tool" sheet "$album" "$cards" "$work/scheda.pdf")" \
     "limite" "1000 1000" ms "< 1"
 
+# The overview, each in a program folder of its own: the first cards of the album, their photos
+# links to one of the generated pictures, the given ones taken in turn.
+overviewFolder() { # NAME CARDS PHOTO...
+    local name=$1 count=$2 i
+    shift 2
+    local photos=("$@")
+    mkdir -p "$work/$name/Album_Fotografico"
+    head -c $((count * 3548)) "$album" >"$work/$name/$name.alb"
+    for ((i = 1; i <= count; i++)); do
+        ln "$work/${photos[$(((i - 1) % ${#photos[@]}))]}" \
+            "$work/$name/Album_Fotografico/${name}_Foto_$i.jpg"
+    done
+}
+overviewFolder Primi 40 foto.jpg
+overviewFolder Miniature 40 foto_miniatura.jpg
+overviewFolder Mille 1000 foto_piccola.jpg
+overviewFolder Cento 100 foto.jpg foto_exif6.jpg
+cores=$(nproc)
+# djpeg -scale 1/8 of the first screen's 24 photos, the photos shared among the cores: what
+# decoding them takes at the least, and on a shared machine under the same load.
+djpegFirstScreen() {
+    local core i
+    for ((core = 0; core < cores; core++)); do
+        (
+            for ((i = core + 1; i <= 24; i += cores)); do
+                djpeg -scale 1/8 -outfile "$work/ridotta$core.ppm" \
+                    "$work/Primi/Album_Fotografico/Primi_Foto_$i.jpg"
+            done
+        ) &
+    done
+    wait
+}
+for _ in $(seq "$rounds"); do
+    scenario overview-open overview-open "$album"
+    scenario overview-end overview-end "$album"
+    scenario overview-cold overview-photos "$work/Primi/Primi.alb" cold
+    scenario overview-exif overview-photos "$work/Miniature/Miniature.alb" cold
+    scenario overview-warm overview-photos "$work/Primi/Primi.alb" warm
+    for _ in $(seq "$runs"); do timed djpeg24 djpegFirstScreen; done
+done
+row "provini: apertura, $cards schede" "$(fastest overview-open)" "limite" "200 200" ms "< 1"
+row "provini: Fine, ultima schermata" "$(fastest overview-end)" "limite" "50 50" ms "< 1"
+# Decoding runs on every core: wall time against wall time.
+read -r coldWall _ <<<"$(fastest overview-cold)"
+read -r djpegWall _ <<<"$(fastest djpeg24)"
+row "provini: 24 foto 24 MP, cache vuota" "$coldWall" "24 djpeg -scale 1/8 su $cores core" \
+    "$djpegWall" ms "<= 1.2"
+row "provini: 24 foto, miniature EXIF" "$(fastest overview-exif)" "limite" "300 300" ms "< 1"
+row "provini: 24 foto dalla cache" "$(fastest overview-warm)" "limite" "100 100" ms "< 1"
+# Once: the longest pause of the run counts, not the shortest.
+scenario overview-pause overview-pause "$work/Mille/Mille.alb"
+row "provini: pausa massima, 1000 foto" "$(fastest overview-pause)" "limite" "50 50" ms "< 1"
+read -r proviniWall _ <<<"$(best "$tool" provini "$work/Cento/Cento.alb" "$work/provini.pdf")"
+row "provini in PDF, 100 foto 24 MP" "$proviniWall" "limite su $cores core" "10000" ms "< 1"
+row "provini in PDF, dimensione" "$(($(stat -c %s "$work/provini.pdf") / 1024))" "limite" \
+    "$((15 * 1024))" KB "< 1"
+
 albumMb=$((albumKb / 1024))
 mb() { echo $(($1 / 1024)); }
 row "memoria: search, 1 criterio" "$(mb "$(peak "$tool" search "$album" "${one[@]}")")" \
@@ -269,6 +326,7 @@ row "memoria: scheda in PDF" "$(mb "$(peak "$tool" sheet "$album" "$cards" "$wor
 row "memoria: editor, Avanti" "$(mb "${peakOf[next-far]}")" "album su disco" "$albumMb" MB "< 0.25"
 row "memoria: editor, foto.jpg" "$(mb "${peakOf[view foto.jpg]}")" "album su disco" "$albumMb" MB "< 0.25"
 row "memoria: finestra esportazione" "$(mb "${peakOf[export-window]}")" "album su disco" "$albumMb" MB "<= 1"
+row "memoria: provini, apertura aggiunta" "$(mb "${peakOf[overview-open]}")" "limite" 50 MB "< 1"
 # Every hit's line as the tool prints it, two bytes a character as the program holds it.
 linesMb=$(($("$tool" search "$album" | wc -m) * 2 / 1048576))
 row "memoria: search, ogni scheda" "$(mb "$(peak "$tool" search "$album")")" \

@@ -55,6 +55,17 @@ MoveStep move(const QString& albumPath, Move command, Position position, TScheda
     return step;
 }
 
+void read(const QString& albumPath, qint64 position, TScheda& buffer)
+{
+    AlbumFile album(albumPath);
+    if (position < 1 || position > album.count())
+        throw IoError(
+            QStringLiteral("l'album %1 non ha la scheda %2").arg(albumPath).arg(position));
+    album.seek(position);
+    album.read(buffer);
+    album.close();
+}
+
 NewCard appendWithPhoto(AlbumFile& album, const TScheda& record, const Photo& photo,
                         const PhotoPlace& place, WithoutPhoto withoutPhoto)
 {

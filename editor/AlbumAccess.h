@@ -76,6 +76,10 @@ struct NewCard
 NewCard appendWithPhoto(AlbumFile& album, const TScheda& record, const Photo& photo,
                         const PhotoPlace& place, WithoutPhoto withoutPhoto);
 
+// Opens (creating if needed) the album and reads the card at position (from 1) into buffer,
+// as browsing to it would.
+void read(const QString& albumPath, qint64 position, TScheda& buffer);
+
 struct SaveStep
 {
     enum class Outcome

@@ -145,6 +145,46 @@ QStringList esportazioneParagraphs()
     };
 }
 
+QStringList proviniParagraphs()
+{
+    return {
+        QStringLiteral(
+            "La funzione Provini mostra in un'unica schermata tutte le schede dell'album"
+            " fotografico sotto forma di piccole anteprime, disposte nell'ordine in cui sono"
+            " state inserite in archivio come i provini di un rullino. Per accedervi, basta"
+            " fare clic sul numero della scheda corrente nella finestra Gestione album"
+            " fotografico oppure premere contemporaneamente i tasti Ctrl e G."),
+        QStringLiteral(
+            "Ciascun provino riporta la foto della scheda ridotta in scala e, in calce, il"
+            " numero della scheda seguito dal titolo. All'apertura della finestra risulta"
+            " selezionata la scheda visualizzata in quel momento. Le anteprime compaiono man"
+            " mano che vengono preparate: nell'attesa, al posto della foto appare un'immagine"
+            " di cortesia, la stessa che contraddistingue le schede prive di foto. Una foto"
+            " danneggiata o illeggibile è segnalata da un'apposita immagine."),
+        QStringLiteral(
+            "Per spostarsi fra i provini si possono usare i tasti freccia, i tasti Pag Su e"
+            " Pag Giù oppure i tasti Home e Fine, che portano rispettivamente alla prima e"
+            " all'ultima scheda dell'album. Facendo doppio clic su un provino, oppure"
+            " premendo Invio, la finestra si chiude e la scheda selezionata viene visualizzata"
+            " nella finestra Gestione album fotografico, come avviene con i pulsanti di"
+            " scorrimento: le eventuali modifiche non salvate della scheda precedente vanno"
+            " quindi perse. Il tasto Esc chiude la finestra senza cambiare la scheda"
+            " visualizzata."),
+        QStringLiteral(
+            "Il pulsante Stampa consente di stampare su fogli A4 i provini di tutte le schede"
+            " dell'album, venti per pagina, con il nome dell'album in testa a ciascun foglio e"
+            " il numero di pagina e la data di stampa a piè di pagina. Come per le altre"
+            " stampe, è possibile scegliere la stampante oppure salvare il documento in"
+            " formato PDF."),
+        QStringLiteral(
+            "Per rendere più rapide le aperture successive, le anteprime vengono conservate"
+            " nella cartella delle miniature che il computer condivide fra tutti i programmi,"
+            " e non nella cartella di Pellicora 5.0. Una foto sostituita viene riconosciuta"
+            " automaticamente e la sua anteprima è rigenerata alla successiva apertura della"
+            " finestra."),
+    };
+}
+
 QStringList avvioParagraphs()
 {
     const QStringList gestione = gestioneAlbumParagraphs();
@@ -208,6 +248,8 @@ QString title(HelpTopic topic)
         return QStringLiteral("App Gestione album fotografico.");
     case HelpTopic::Esportazione:
         return QStringLiteral("Esportazione album fotografico in Microsoft Excel.");
+    case HelpTopic::Provini:
+        return QStringLiteral("Provini album fotografico.");
     }
     return {};
 }
@@ -223,6 +265,8 @@ QStringList paragraphs(HelpTopic topic)
         return gestioneAlbumParagraphs();
     case HelpTopic::Esportazione:
         return esportazioneParagraphs();
+    case HelpTopic::Provini:
+        return proviniParagraphs();
     }
     return {};
 }

@@ -10,6 +10,7 @@ enum class HelpTopic
     CreaAlbum,     // create-album window
     GestioneAlbum, // open-album window and card editor
     Esportazione,  // export window
+    Provini,       // album overview
 };
 
 namespace HelpTexts {

@@ -42,7 +42,7 @@ bool writableInPlace(const QByteArray& path, const struct stat& status)
 
 } // namespace
 
-AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(path)
+AtomicFile::AtomicFile(const QString& path, Fallback fallback, NewFile newFile) : m_target(path)
 {
     const QByteArray target = encoded(m_target);
     struct stat status;
@@ -61,8 +61,8 @@ AtomicFile::AtomicFile(const QString& path, Fallback fallback) : m_target(path)
         fail(QStringLiteral("sostituire"), EACCES);
 
     // Made unreadable to others until it takes the target's permissions; a new file gets
-    // the usual ones.
-    const mode_t mode = exists ? S_IRUSR | S_IWUSR : 0666;
+    // the usual ones unless it is to be its owner's only.
+    const mode_t mode = exists || newFile == NewFile::OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
     int cause = 0;
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
         m_temporary = temporaryPath(
@@ -167,9 +167,10 @@ void AtomicFile::commit()
     PosixIo::syncFolderOf(m_target);
 }
 
-void AtomicFile::replace(const QString& path, QByteArrayView bytes, Fallback fallback)
+void AtomicFile::replace(const QString& path, QByteArrayView bytes, Fallback fallback,
+                         NewFile newFile)
 {
-    AtomicFile file(path, fallback);
+    AtomicFile file(path, fallback, newFile);
     file.write(bytes);
     file.commit();
 }

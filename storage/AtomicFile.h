@@ -22,7 +22,15 @@ public:
         WriteInPlace
     };
 
-    explicit AtomicFile(const QString& path, Fallback fallback = Fallback::None);
+    // Who may read a target that does not exist yet.
+    enum class NewFile
+    {
+        Usual,    // the usual permissions, as the process's umask leaves them
+        OwnerOnly // read and written by its owner only (0600)
+    };
+
+    explicit AtomicFile(const QString& path, Fallback fallback = Fallback::None,
+                        NewFile newFile = NewFile::Usual);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -38,7 +46,7 @@ public:
 
     // The whole new content at once.
     static void replace(const QString& path, QByteArrayView bytes,
-                        Fallback fallback = Fallback::None);
+                        Fallback fallback = Fallback::None, NewFile newFile = NewFile::Usual);
 
 private:
     [[noreturn]] void fail(const QString& doing, const QString& cause) const;

@@ -35,22 +35,32 @@ QString text(ExifData& data, ExifIfd ifd, ExifTag tag)
     return TextRules::trimmed(decoded);
 }
 
-} // namespace
+using ExifBlock = std::unique_ptr<ExifData, ExifDataUnref>;
 
-PhotoExif PhotoExif::read(QByteArrayView jpeg)
+// The EXIF block of a JPEG file's bytes; null when libexif cannot even start. The block sits
+// among the first segments; libexif walks them and stops at the first that is not an
+// application segment, so the picture data is never read.
+ExifBlock loaded(QByteArrayView jpeg)
 {
-    // The EXIF block sits among the first segments; libexif walks them and stops at the
-    // first that is not an application segment, so the picture data is never read.
     const auto size = static_cast<unsigned int>(
         std::min<qsizetype>(jpeg.size(), std::numeric_limits<unsigned int>::max()));
-    const std::unique_ptr<ExifData, ExifDataUnref> data(exif_data_new());
+    ExifBlock data(exif_data_new());
     if (!data || size == 0)
-        return {};
+        return nullptr;
     // Following the EXIF standard strictly would add the mandatory entries a photo lacks, with
     // today's date as DateTime.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data.get(), reinterpret_cast<const unsigned char*>(jpeg.data()), size);
+    return data;
+}
 
+} // namespace
+
+PhotoExif PhotoExif::read(QByteArrayView jpeg)
+{
+    const ExifBlock data = loaded(jpeg);
+    if (!data)
+        return {};
     PhotoExif exif;
     exif.dateTaken = text(*data, EXIF_IFD_EXIF, EXIF_TAG_DATE_TIME_ORIGINAL);
     if (exif.dateTaken.isEmpty())
@@ -58,6 +68,14 @@ PhotoExif PhotoExif::read(QByteArrayView jpeg)
     exif.make = text(*data, EXIF_IFD_0, EXIF_TAG_MAKE);
     exif.model = text(*data, EXIF_IFD_0, EXIF_TAG_MODEL);
     return exif;
+}
+
+QByteArray PhotoExif::thumbnail(QByteArrayView jpeg)
+{
+    const ExifBlock data = loaded(jpeg);
+    if (!data || !data->data || data->size == 0)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(data->data), data->size);
 }
 
 QDate PhotoExif::date() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
@@ -16,6 +17,9 @@ struct PhotoExif
     // The EXIF block of a JPEG file's bytes; all empty for a photo without one, or for
     // bytes that are not a JPEG.
     static PhotoExif read(QByteArrayView jpeg);
+    // The small JPEG picture the camera embeds in the block for quick display, as stored: in
+    // the photo's own orientation, not turned upright. Empty when there is none.
+    static QByteArray thumbnail(QByteArrayView jpeg);
 
     // The day of dateTaken; null when it is missing or names no real day.
     QDate date() const;

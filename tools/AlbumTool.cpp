@@ -6,6 +6,7 @@
 #include "tools/ExitCode.h"
 #include "tools/ExportCommand.h"
 #include "tools/ImportCommand.h"
+#include "tools/ProviniCommand.h"
 #include "tools/SearchCommand.h"
 #include "tools/SheetCommand.h"
 #include "tools/SummaryCommand.h"
@@ -28,8 +29,11 @@ const ToolCommand Commands[] = {
     {QLatin1StringView("search"), &SearchCommand::operands, &SearchCommand::help,
      &SearchCommand::run},
     {QLatin1StringView("summary"), &SummaryCommand::operands, &SummaryCommand::help,
-     &SummaryCommand::run},
-    {QLatin1StringView("sheet"), &SheetCommand::operands, &SheetCommand::help, &SheetCommand::run},
+     &SummaryCommand::run, true},
+    {QLatin1StringView("sheet"), &SheetCommand::operands, &SheetCommand::help, &SheetCommand::run,
+     true},
+    {QLatin1StringView("provini"), &ProviniCommand::operands, &ProviniCommand::help,
+     &ProviniCommand::run, true},
     {QLatin1StringView("export"), &ExportCommand::operands, &ExportCommand::help,
      &ExportCommand::run},
     {QLatin1StringView("import"), &ImportCommand::operands, &ImportCommand::help,

@@ -14,6 +14,8 @@ struct ToolCommand
     QString (*help)();     // the command's lines of the usage text, indented
     // Runs with the arguments after the name; returns the exit code.
     int (*run)(ToolContext& tool, const QStringList& operands);
+    // Draws pages, which needs fonts and so a GUI application, though never a screen.
+    bool drawsPages = false;
 
     QString synopsis() const
     {

@@ -1,9 +1,11 @@
 #include "tools/AlbumTool.h"
 #include "tools/DescriptorDevice.h"
+#include "tools/ToolCommand.h"
 
 #include <QByteArrayView>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -16,7 +18,9 @@ namespace {
 std::unique_ptr<QCoreApplication> applicationFor(int& argc, char* argv[])
 {
     const bool draws =
-        argc >= 2 && (QByteArrayView(argv[1]) == "sheet" || QByteArrayView(argv[1]) == "summary");
+        argc >= 2 && std::ranges::any_of(AlbumTool::commands(), [argv](const ToolCommand& command) {
+            return command.drawsPages && QByteArrayView(argv[1]) == command.name;
+        });
     if (!draws)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -5,6 +5,7 @@
 #include "kit/Artwork.h"
 #include "kit/DesignedForm.h"
 #include "kit/GradientWidget.h"
+#include "kit/HotSpot.h"
 #include "kit/PhotoView.h"
 #include "kit/Picture.h"
 #include "kit/PictureButton.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace AlbumLayout {
 
@@ -87,6 +90,12 @@ const Command commands[] = {
      "btnZoomFoto",
      {304, 534, 42, 40},
      "Visualizza la foto nelle sue dimensioni reali."},
+    // No picture of its own: it lies over the position number, lblPosizione, and takes its
+    // place.
+    {EditorCommand::Provini,
+     "cmdProvini",
+     {650, 34, 50, 24},
+     "Visualizza i provini di tutte le schede dell'album."},
 };
 
 // Background rectangles: the status line goes blank over them.
@@ -119,6 +128,12 @@ Photo placeholder()
         0, 0, Artwork::render(QStringLiteral(":/editor/art/placeholder.svg"), image.size()));
     painter.end();
     return Photo::fromImage(image);
+}
+
+const Command& commandOf(EditorCommand which)
+{
+    return *std::find_if(std::begin(commands), std::end(commands),
+                         [which](const Command& command) { return command.command == which; });
 }
 
 QString artwork(const char* name)
@@ -185,6 +200,8 @@ AlbumWidgets build(QWidget& window)
     w.statusTexts.insert(shape(panel, {"bkgPulsantiFoto", {30, 526, 324, 56}, lightBlue}),
                          QString());
     for (const Command& command : commands) {
+        if (command.command == EditorCommand::Provini)
+            continue;
         auto* button = new PictureButton(artwork(command.name), command.geometry.size(),
                                          QString::fromUtf8(command.statusText), panel);
         named(button, command.name, command.geometry);
@@ -247,6 +264,11 @@ AlbumWidgets build(QWidget& window)
 
     w.lblPosizione = textLabel(panel, "lblPosizione", {650, 34, 50, 24}, positionFont(), Qt::black);
     w.lblPosizione->setAlignment(Qt::AlignCenter);
+    const Command& provini = commandOf(EditorCommand::Provini);
+    auto* cmdProvini = new HotSpot(*w.lblPosizione);
+    cmdProvini->setObjectName(QLatin1String(provini.name));
+    w.commands[static_cast<std::size_t>(provini.command)] = cmdProvini;
+    w.statusTexts.insert(cmdProvini, statusText(provini));
 
     // Parks the keyboard focus while the card is read from the screen: it must be able to
     // hold the focus, so it is kept out of sight by its size rather than hidden.
@@ -258,10 +280,7 @@ AlbumWidgets build(QWidget& window)
 
 QString commandText(EditorCommand which)
 {
-    for (const Command& command : commands)
-        if (command.command == which)
-            return QString::fromUtf8(command.statusText);
-    return {};
+    return QString::fromUtf8(commandOf(which).statusText);
 }
 
 } // namespace AlbumLayout

@@ -34,7 +34,8 @@ enum class EditorCommand
     SalvaFoto,
     CancFoto,
     ZoomFoto,
-    Count // the number of commands, kept last
+    Provini, // a click on the position number
+    Count    // the number of commands, kept last
 };
 inline constexpr std::size_t EditorCommandCount = std::size_t(EditorCommand::Count);
 

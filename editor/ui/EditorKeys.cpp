@@ -2,10 +2,10 @@
 
 namespace EditorKeys {
 
-const std::array<EditorKey, 10>& all()
+const std::array<EditorKey, 11>& all()
 {
     // Key names as printed on Italian keyboards.
-    static const std::array<EditorKey, 10> keys{{
+    static const std::array<EditorKey, 11> keys{{
         {EditorCommand::Indietro, Qt::Key_PageUp, "PagSu"},
         {EditorCommand::Avanti, Qt::Key_PageDown, "PagGiù"},
         {EditorCommand::Primo, Qt::CTRL | Qt::Key_Home, "Ctrl+Home"},
@@ -16,6 +16,7 @@ const std::array<EditorKey, 10>& all()
         {EditorCommand::Trova, Qt::CTRL | Qt::Key_F, "Ctrl+F"},
         {EditorCommand::Stampa, Qt::CTRL | Qt::Key_P, "Ctrl+P"},
         {EditorCommand::Guida, Qt::Key_F1, "F1"},
+        {EditorCommand::Provini, Qt::CTRL | Qt::Key_G, "Ctrl+G"},
     }};
     return keys;
 }

@@ -14,7 +14,7 @@ struct EditorKey
 };
 
 namespace EditorKeys {
-const std::array<EditorKey, 10>& all();
+const std::array<EditorKey, 11>& all();
 // The shortcut of a command; null when it has none.
 const EditorKey* of(EditorCommand command);
 } // namespace EditorKeys

@@ -25,6 +25,7 @@
 #include "outputs/ui/TfrmExpAlbum.h"
 #include "outputs/ui/TfrmSlideshow_Album.h"
 #include "outputs/ui/TfrmStampaAlbum.h"
+#include "overview/ui/TfrmProvini.h"
 #include "search/ui/TfrmTrovaAlbum.h"
 #include "shell/ui/HelpWindow.h"
 #include "storage/AlbumFile.h"
@@ -112,6 +113,7 @@ TfrmAlbum::TfrmAlbum(AppContext& context) : PersistentWindow(context, Placement:
     onClick(EditorCommand::SalvaFoto, [this] { btnSalvaFotoClick(); });
     onClick(EditorCommand::CancFoto, [this] { showPlaceholder(); });
     onClick(EditorCommand::ZoomFoto, [this] { btnZoomFotoClick(); });
+    onClick(EditorCommand::Provini, [this] { openOverview(); });
     addShortcuts();
 
     auto* photoDrop = new FileDrop(*m_ui.imgFoto, isJpegOrBitmap);
@@ -433,6 +435,22 @@ void TfrmAlbum::openFindWindow()
         m_scheda = found->record;
         subMostraScheda(found->position);
     }
+}
+
+void TfrmAlbum::openOverview()
+{
+    TfrmProvini window(this, context(), m_albumPath, m_albumName, m_position);
+    const auto position = window.run();
+    if (!position)
+        return;
+    // The card is shown as browsing shows it; nothing is saved.
+    try {
+        AlbumAccess::read(m_albumPath, *position, m_scheda);
+    } catch (const IoError& error) {
+        reportAccessError(error);
+        return;
+    }
+    subMostraScheda(*position);
 }
 
 void TfrmAlbum::openAttachFilesWindow()

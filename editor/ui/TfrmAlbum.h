@@ -54,6 +54,7 @@ private:
     void openAttachFilesWindow();
     void openDateImport();
     void openFindWindow();
+    void openOverview();
 
     // Windows of their own that the editor opens.
     void openExportWindow();

@@ -1043,6 +1043,88 @@ private slots:
         QVERIFY(!QFile::exists(e->photoPath(3)));
     }
 
+    // A click on the position number opens the overview on the card on screen; the card
+    // chosen there is shown as browsing shows it, the edits on screen dropped.
+    void overviewHandsBackTheChosenCard_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("last") << "2" << 1 << int(Qt::Key_End) << "3";
+        QTest::newRow("first") << "2" << 1 << int(Qt::Key_Home) << "1";
+        QTest::newRow("next") << "2" << 1 << int(Qt::Key_Right) << "3";
+        QTest::newRow("from a new card") << "" << 0 << int(Qt::Key_Right) << "2";
+    }
+    void overviewHandsBackTheChosenCard()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, selected);
+        QFETCH(int, key);
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
+        e->storePhoto(3, pictureFile("JPEG", Qt::red));
+        e->showCard(shown);
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+        e->env.dialogs.onModal([&](QDialog& window) {
+            QCOMPARE(window.objectName(), QStringLiteral("TfrmProvini"));
+            QCOMPARE(window.parentWidget(), &e->window);
+            auto* grid = control<QListView>(window, "lstProvini");
+            QCOMPARE(grid->currentIndex().row(), selected);
+            QTest::keyClick(grid, Qt::Key(key));
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        // Clicked where the user clicks, on the window at the number.
+        const QLabel* number = e->label("lblPosizione");
+        QTest::mouseClick(e->window.windowHandle(), Qt::LeftButton, {},
+                          number->mapTo(&e->window, number->rect().center()));
+        QCOMPARE(e->env.dialogs.calls().size(), 1);
+        QTEST(e->position(), "position");
+        QCOMPARE(e->edit("txtTitolo")->text(), "Scheda " + e->position());
+        QCOMPARE(e->edit("txtNote")->text(), QString());
+        QCOMPARE(e->showsPlaceholder(), e->position() != "3");
+        QCOMPARE(FileBytes::read(e->albumPath()), albumOf(3));
+    }
+
+    // Leaving the overview with Esc keeps the card on screen, edits included.
+    void overviewClosedKeepsTheCard()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
+        e->showCard(QStringLiteral("2"));
+        e->edit("txtNote")->setText(QStringLiteral("non salvata"));
+        for (int time = 0; time < 2; ++time) {
+            e->env.dialogs.onModal([](QDialog& window) {
+                auto* grid = control<QListView>(window, "lstProvini");
+                QTest::keyClick(grid, Qt::Key_End);
+                QTest::keyClick(grid, Qt::Key_Escape);
+            });
+            e->click("cmdProvini");
+            QCOMPARE(e->position(), QStringLiteral("2"));
+            QCOMPARE(e->edit("txtNote")->text(), QStringLiteral("non salvata"));
+        }
+    }
+
+    void overviewOfAnEmptyAlbumSaysSo()
+    {
+        e->click("cmdProvini");
+        QCOMPARE(e->env.dialogs.messages(Kind::Information), QStringList{emptyAlbumMessage});
+        QCOMPARE(e->env.dialogs.calls().size(), 1);
+        QVERIFY(e->position().isEmpty());
+    }
+
+    // The position number shows the hand over it, as every command does.
+    void positionNumberIsACommand()
+    {
+        QVERIFY(FileBytes::write(e->albumPath(), albumOf(3)));
+        e->click("cmdUltimo");
+        const QLabel* position = e->label("lblPosizione");
+        QCOMPARE(position->text(), QStringLiteral("3"));
+        const QWidget* spot = control<QWidget>(e->window, "cmdProvini");
+        QCOMPARE(spot->parentWidget(), position);
+        QCOMPARE(spot->geometry(), position->rect());
+        QCOMPARE(spot->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(position->childAt(position->rect().center()), spot);
+    }
+
     void helpOpensTheEditorsHelp()
     {
         QString title;

@@ -308,6 +308,7 @@ private slots:
             {"cmdNuovo", Qt::CTRL | Qt::Key_N},    {"cmdDuplica", Qt::CTRL | Qt::Key_D},
             {"cmdSalva", Qt::CTRL | Qt::Key_S},    {"cmdTrova", Qt::CTRL | Qt::Key_F},
             {"cmdStampa", Qt::CTRL | Qt::Key_P},   {"cmdGuida", Qt::Key_F1},
+            {"cmdProvini", Qt::CTRL | Qt::Key_G},
         };
         for (const auto& [command, keys] : shortcuts)
             for (const char* focus : {"txtTitolo", "txtData"})
@@ -385,6 +386,9 @@ private slots:
                               << "Visualizza l'ultima scheda in archivio. (Ctrl+Fine)";
         QTest::newRow("help") << "cmdGuida"
                               << "Visualizza la pagina della guida sensibile al contesto. (F1)";
+        QTest::newRow("overview") << "lblPosizione"
+                                  << "Visualizza i provini di tutte le schede dell'album. "
+                                     "(Ctrl+G)";
         QTest::newRow("no key") << "cmdEsporta"
                                 << "Esporta le schede in archivio in un file di Microsoft Excel.";
     }

@@ -25,6 +25,7 @@ private slots:
             << HelpTopic::GestioneAlbum << "App Gestione album fotografico." << 9;
         QTest::newRow("export") << HelpTopic::Esportazione
                                 << "Esportazione album fotografico in Microsoft Excel." << 3;
+        QTest::newRow("overview") << HelpTopic::Provini << "Provini album fotografico." << 5;
     }
     void form()
     {

@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(int(modeOf(target())), mode);
     }
 
+    // A new file made for its owner only is never readable by others, whatever the umask.
+    void newFileForItsOwnerOnly_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("usual");
+        QTest::newRow("open umask") << 0000 << 0666;
+        QTest::newRow("usual umask") << 0022 << 0644;
+    }
+    void newFileForItsOwnerOnly()
+    {
+        QFETCH(int, umask);
+        const mode_t before = ::umask(mode_t(umask));
+        AtomicFile::replace(target(), After, AtomicFile::Fallback::None,
+                            AtomicFile::NewFile::OwnerOnly);
+        const QString other = m_folder->filePath("other.dat");
+        AtomicFile::replace(other, After);
+        ::umask(before);
+        QCOMPARE(int(modeOf(target())), 0600);
+        QCOMPARE(FileBytes::read(target()), After);
+        QTEST(int(modeOf(other)), "usual");
+    }
+
     // rename() asks nothing of the file it replaces; a file its owner made read-only stays.
     void readOnlyFileIsNotReplaced_data()
     {

@@ -79,6 +79,27 @@ private slots:
         QTEST(exif.model, "model");
     }
 
+    // The embedded thumbnail comes out byte for byte, whatever else the block holds.
+    void thumbnail_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("thumbnail");
+        const QByteArray small = ExifJpeg::jpeg({}, {160, 120}, Qt::green);
+        QTest::newRow("alone") << ExifJpeg::jpeg({}, {640, 480}, Qt::red, {0, small}) << small;
+        QTest::newRow("with texts and orientation")
+            << ExifJpeg::jpeg({"Canon", "EOS", {}, "2024:07:14 18:30:05"}, {640, 480}, Qt::red,
+                              {6, small})
+            << small;
+        QTest::newRow("none") << ExifJpeg::jpeg({"Canon", "EOS", {}, {}}) << QByteArray();
+        QTest::newRow("no EXIF block") << ExifJpeg::jpeg({}) << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << QByteArray();
+    }
+    void thumbnail()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(PhotoExif::thumbnail(file), "thumbnail");
+    }
+
     void date_data()
     {
         QTest::addColumn<QString>("dateTaken");

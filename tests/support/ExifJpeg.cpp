@@ -1,96 +1,121 @@
 #include "ExifJpeg.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QPainter>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace ExifJpeg {
 
 namespace {
 
 constexpr quint16 Ascii = 2;
+constexpr quint16 Short = 3;
 constexpr quint16 Long = 4;
 
 struct Entry
 {
     quint16 tag;
-    QByteArray text; // without its NUL
+    quint16 type;
+    quint32 count;
+    QByteArray value; // little-endian, as it is stored
 };
 
-void append16(QByteArray& bytes, quint16 value)
+QByteArray little16(quint16 value)
 {
-    char little[2];
-    qToLittleEndian(value, little);
-    bytes.append(little, 2);
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 2);
 }
 
-void append32(QByteArray& bytes, quint32 value)
+QByteArray little32(quint32 value)
 {
-    char little[4];
-    qToLittleEndian(value, little);
-    bytes.append(little, 4);
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 4);
 }
 
-// One IFD at offset within the TIFF data: the entries (tag order), a pointer to the Exif IFD
-// when one follows, no next IFD, then the texts that do not fit in an entry.
-QByteArray ifd(quint32 offset, const QList<Entry>& entries, quint32 exifPointer)
+Entry ascii(quint16 tag, const QByteArray& text)
 {
-    const int count = int(entries.size()) + (exifPointer ? 1 : 0);
-    quint32 dataAt = offset + 2 + 12 * count + 4;
-    QByteArray head;
+    return {tag, Ascii, quint32(text.size() + 1), text + '\0'};
+}
+
+Entry longEntry(quint16 tag, quint32 value)
+{
+    return {tag, Long, 1, little32(value)};
+}
+
+// One IFD at offset within the TIFF data: the entries in tag order, the offset of the next
+// IFD (0 for none), then the values that do not fit in an entry.
+QByteArray ifd(quint32 offset, QList<Entry> entries, quint32 next)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
+    const quint32 dataAt = offset + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray head = little16(quint16(entries.size()));
     QByteArray data;
-    append16(head, quint16(count));
     for (const Entry& entry : entries) {
-        QByteArray value = entry.text + '\0';
-        append16(head, entry.tag);
-        append16(head, Ascii);
-        append32(head, quint32(value.size()));
-        if (value.size() <= 4) {
-            head.append(value.leftJustified(4, '\0'));
+        head += little16(entry.tag) + little16(entry.type) + little32(entry.count);
+        if (entry.value.size() <= 4) {
+            head += entry.value.leftJustified(4, '\0');
         } else {
-            append32(head, dataAt + quint32(data.size()));
-            if (value.size() % 2)
-                value += '\0'; // offsets stay even
-            data += value;
+            head += little32(dataAt + quint32(data.size()));
+            data += entry.value;
+            if (data.size() % 2)
+                data += '\0'; // offsets stay even
         }
     }
-    if (exifPointer) {
-        append16(head, 0x8769);
-        append16(head, Long);
-        append32(head, 1);
-        append32(head, exifPointer);
-    }
-    append32(head, 0);
-    return head + data;
+    return head + little32(next) + data;
 }
 
-QList<Entry> present(std::initializer_list<Entry> entries)
+QList<Entry> mainEntries(const Tags& tags, const Shot& shot, quint32 exifAt)
 {
-    QList<Entry> result;
-    for (const Entry& entry : entries)
-        if (!entry.text.isEmpty())
-            result << entry;
-    return result;
+    QList<Entry> entries;
+    for (const Entry& entry :
+         {ascii(0x010F, tags.make), ascii(0x0110, tags.model), ascii(0x0132, tags.dateTime)})
+        if (entry.count > 1)
+            entries << entry;
+    if (shot.orientation)
+        entries << Entry{0x0112, Short, 1, little16(shot.orientation)};
+    if (!tags.dateTimeOriginal.isEmpty())
+        entries << longEntry(0x8769, exifAt);
+    return entries;
+}
+
+bool isEmpty(const Tags& tags, const Shot& shot)
+{
+    return tags.make.isEmpty() && tags.model.isEmpty() && tags.dateTime.isEmpty() &&
+           tags.dateTimeOriginal.isEmpty() && !shot.orientation && shot.thumbnail.isEmpty();
 }
 
 } // namespace
 
-QByteArray segment(const Tags& tags)
+QByteArray segment(const Tags& tags, const Shot& shot)
 {
-    const QList<Entry> main =
-        present({{0x010F, tags.make}, {0x0110, tags.model}, {0x0132, tags.dateTime}});
-    const QList<Entry> exif = present({{0x9003, tags.dateTimeOriginal}});
-
     QByteArray tiff("II*\0", 4);
-    append32(tiff, 8);
-    // The Exif IFD follows the first one; its place is known once the first one's size is.
-    const quint32 mainSize = quint32(ifd(8, main, exif.isEmpty() ? 0 : 1).size());
-    const quint32 exifAt = exif.isEmpty() ? 0 : 8 + mainSize;
-    tiff += ifd(8, main, exifAt);
-    if (!exif.isEmpty())
-        tiff += ifd(exifAt, exif, 0);
+    tiff += little32(8);
+    // Each IFD's place is known once the ones before it are measured.
+    const quint32 mainSize = quint32(ifd(8, mainEntries(tags, shot, 0), 0).size());
+    const quint32 exifAt = 8 + mainSize;
+    const QByteArray exif = tags.dateTimeOriginal.isEmpty()
+                                ? QByteArray()
+                                : ifd(exifAt, {ascii(0x9003, tags.dateTimeOriginal)}, 0);
+    const quint32 thumbnailIfdAt = exifAt + quint32(exif.size());
+    tiff += ifd(8, mainEntries(tags, shot, exifAt), shot.thumbnail.isEmpty() ? 0 : thumbnailIfdAt);
+    tiff += exif;
+    if (!shot.thumbnail.isEmpty()) {
+        const QList<Entry> thumbnailEntries{{0x0103, Short, 1, little16(6)}, // JPEG
+                                            longEntry(0x0201, 0),
+                                            longEntry(0x0202, quint32(shot.thumbnail.size()))};
+        const quint32 thumbnailAt =
+            thumbnailIfdAt + quint32(ifd(thumbnailIfdAt, thumbnailEntries, 0).size());
+        QList<Entry> placed = thumbnailEntries;
+        placed[1] = longEntry(0x0201, thumbnailAt);
+        tiff += ifd(thumbnailIfdAt, placed, 0) + shot.thumbnail;
+    }
 
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray app1("\xFF\xE1", 2);
@@ -100,18 +125,30 @@ QByteArray segment(const Tags& tags)
     return app1 + body;
 }
 
-QByteArray jpeg(const Tags& tags, QSize size, QColor colour)
+QByteArray jpegOf(const Tags& tags, const QImage& picture, const Shot& shot)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpeg").write(image);
-    if (tags.make.isEmpty() && tags.model.isEmpty() && tags.dateTime.isEmpty() &&
-        tags.dateTimeOriginal.isEmpty())
+    QImageWriter(&buffer, "jpeg").write(picture);
+    if (isEmpty(tags, shot))
         return bytes;
-    return bytes.left(2) + segment(tags) + bytes.mid(2);
+    return bytes.left(2) + segment(tags, shot) + bytes.mid(2);
+}
+
+QByteArray jpeg(const Tags& tags, QSize size, QColor colour, const Shot& shot)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return jpegOf(tags, image, shot);
+}
+
+QImage halves(QSize size, QColor left, QColor right)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(right);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), left);
+    return image;
 }
 
 } // namespace ExifJpeg

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 TestEnvironment::TestEnvironment()
     : context{QDir::toNativeSeparators(folder.path()) + QDir::separator(), dialogs, shell, screen}
 {
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
 }
 
 QStringList visibleWindows()

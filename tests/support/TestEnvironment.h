@@ -25,11 +25,13 @@ public:
     QSize screenSize{1920, 1080};
 };
 
-// A program folder of its own and the scripted platform services, for one test.
+// A program folder of its own and the scripted platform services, for one test. The
+// desktop's thumbnail cache is a temporary folder of its own too ($XDG_CACHE_HOME).
 struct TestEnvironment
 {
     TestEnvironment();
 
+    QTemporaryDir cacheHome;
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     RecordingShell shell;
@@ -37,6 +39,7 @@ struct TestEnvironment
     AppContext context;
 
     QString path(const QString& name) const { return context.dataPath(name); }
+    QString thumbnails() const { return cacheHome.path() + QStringLiteral("/thumbnails"); }
 };
 
 // The objectNames of the top-level windows still showing: a test ends with none.

@@ -373,6 +373,7 @@ private slots:
         QTest::newRow("search") << QStringList{"search", notes} << 1;
         QTest::newRow("summary") << QStringList{"summary", notes, "out.pdf"} << 2;
         QTest::newRow("sheet") << QStringList{"sheet", notes, "1", "out.pdf"} << 2;
+        QTest::newRow("provini") << QStringList{"provini", notes, "out.pdf"} << 2;
         QTest::newRow("export") << QStringList{"export", notes, "out.xls"} << 2;
         QTest::newRow("import") << QStringList{"import", notes, "foto.jpg"} << 1;
     }

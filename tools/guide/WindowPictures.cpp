@@ -1,7 +1,10 @@
 #include "tools/guide/WindowPictures.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 namespace WindowPictures {
@@ -28,6 +31,24 @@ QImage take(QWidget& dialog)
 {
     dialog.show();
     return grabShown(dialog);
+}
+
+QImage takeWhenReady(QWidget& window, QSize client, const std::function<bool()>& ready)
+{
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(client);
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (ready() || patience.hasExpired())
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return grabShown(window);
 }
 
 } // namespace WindowPictures

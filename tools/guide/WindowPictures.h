@@ -19,4 +19,8 @@ QImage take(QWidget& window, const std::function<void()>& present, QSize client)
 // A dialog pictured at its own fixed size, without entering its modal loop.
 QImage take(QWidget& dialog);
 
+// A window that fills itself in the background, shown at the given client size and pictured
+// once ready() says it is complete, or after a few seconds.
+QImage takeWhenReady(QWidget& window, QSize client, const std::function<bool()>& ready);
+
 } // namespace WindowPictures

@@ -8,6 +8,8 @@
 #include "kit/AppContext.h"
 #include "kit/Artwork.h"
 #include "outputs/ui/TfrmExpAlbum.h"
+#include "overview/ProviniModel.h"
+#include "overview/ui/TfrmProvini.h"
 #include "search/ui/TfrmTrovaAlbum.h"
 #include "security/ui/TfrmCambiaPassword.h"
 #include "security/ui/TfrmPassword.h"
@@ -16,6 +18,7 @@
 #include "shell/ui/TfrmInfo.h"
 #include "shell/ui/TfrmSplash.h"
 #include "storage/AlbumFile.h"
+#include "storage/PhotoStore.h"
 #include "storage/TScheda.h"
 #include "tools/QuietServices.h"
 #include "tools/guide/GuideBook.h"
@@ -26,7 +29,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 
 // Writes the user guide, Guida.pdf, with pictures of the windows as this build draws them.
@@ -78,6 +84,47 @@ void addSampleCards(const QString& albumPath)
     AlbumFile(albumPath).append(cards);
 }
 
+// The stops of a journey, one card each, for the overview.
+const std::array<const char*, 12> TourStops = {
+    "Alba sul molo",      "Trulli di Alberobello", "Faro di Otranto", "Mercato del pesce",
+    "Castello Svevo",     "Grotta della Poesia",   "Ulivi secolari",  "Lungomare di Bari",
+    "Porto di Gallipoli", "Cattedrale di Trani",   "Vendemmia",       "Ritorno a casa"};
+
+void addTourCards(const QString& albumPath)
+{
+    QList<TScheda> cards;
+    for (const char* stop : TourStops) {
+        TScheda card;
+        card.setText(SchedaField::Titolo, QString::fromUtf8(stop));
+        card.setText(SchedaField::Location, QStringLiteral("Puglia"));
+        cards << card;
+    }
+    AlbumFile(albumPath).append(cards);
+}
+
+// A photo for each card of the album: a sea view at a different hour each time.
+void addSamplePhotos(const AppContext& context, const QString& albumName, std::size_t cards)
+{
+    PhotoStore::ensurePhotoFolder(context.programFolder);
+    for (int position = 1; position <= int(cards); ++position) {
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        const int hue = (position * 47) % 360;
+        QLinearGradient sky(0, 0, 0, 480);
+        sky.setColorAt(0, QColor::fromHsv(hue, 120, 240));
+        sky.setColorAt(1, QColor::fromHsv((hue + 30) % 360, 60, 255));
+        painter.fillRect(0, 0, 1200, 480, sky);
+        painter.fillRect(0, 480, 1200, 320, QColor::fromHsv(205, 160, 120 + position * 10));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 230, 150));
+        painter.drawEllipse(QPoint(100 + position * 85, 100 + position * 25), 70, 70);
+        painter.setBrush(QColor(90, 70, 60));
+        painter.drawRect(0, 540, 200 + position * 60, 60);
+        painter.end();
+        photo.save(PhotoStore::photoPath(context.programFolder, albumName, position), "JPEG");
+    }
+}
+
 // The card editor's keys, one line each: the key, then what its command does.
 QStringList editorKeys()
 {
@@ -116,6 +163,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pellicora-guide: no temporary folder\n");
         return 1;
     }
+    // The overview's thumbnails stay in the temporary folder, not in the user's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("cache"))));
     // The screen the windows are designed for.
     QuietServices services(QSize(1016, 713));
     AppContext context{QDir::toNativeSeparators(folder.path()) + QDir::separator(), services,
@@ -256,6 +305,25 @@ int main(int argc, char* argv[])
                         "la stessa riga, si apre l'ultima dell'album. Il pulsante Stampa, dopo "
                         "la scelta della stampante, stampa l'elenco su fogli A4 orizzontali.")},
         {criteria, results});
+
+    const QString tour = QStringLiteral("Viaggio in Puglia");
+    addTourCards(context.dataPath(tour + QStringLiteral(".alb")));
+    addSamplePhotos(context, tour, TourStops.size());
+    TfrmProvini overview(nullptr, context, context.dataPath(tour + QStringLiteral(".alb")), tour,
+                         3);
+    const QAbstractItemModel& cells = *overview.findChild<QListView*>()->model();
+    const auto thumbnailsShown = [&cells] {
+        for (int row = 0; row < cells.rowCount(); ++row)
+            if (cells.index(row, 0).data(ProviniModel::ThumbnailRole).value<Thumbnail>().kind !=
+                Thumbnail::Kind::Photo)
+                return false;
+        return true;
+    };
+    book.addChapter(QStringLiteral("Provini dell'album"), HelpTopic::Provini,
+                    {{WindowPictures::takeWhenReady(overview, designedClient, thumbnailsShown),
+                      QStringLiteral("La finestra Provini album fotografico, con la scheda "
+                                     "visualizzata nella finestra Gestione album fotografico "
+                                     "selezionata.")}});
 
     TfrmExpAlbum exportWindow(nullptr, context,
                               context.dataPath(QStringLiteral("Vacanze al mare.alb")));
