@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "storage/PhotoExif.h"
+#include "storage/PhotoReader.h"
 #include "storage/PosixIo.h"
 #include "storage/SystemError.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 using Outcome = Picture::Outcome;
 
-// Larger than any camera's photo; a file beyond it is not read into memory.
-constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
 // The EXIF block, with the embedded thumbnail, and the frame header lie within the first
 // 64 KiB segment and the few after it.
 constexpr qint64 HeadBytes = 256 * 1024;
@@ -50,7 +49,7 @@ struct Descriptor
 
 bool fitsInMemory(QSize size)
 {
-    return !size.isEmpty() && qint64(size.width()) * size.height() <= MaxPixels;
+    return !size.isEmpty() && qint64(size.width()) * size.height() <= PhotoReader::MaxPixels;
 }
 
 // The picture data of a JPEG runs from its first scan to the end-of-image marker; a file
@@ -134,7 +133,7 @@ Picture read(const QString& path, QSize box, QSize exifEnough)
     if (!S_ISREG(status.st_mode))
         return broken(path, QStringLiteral("non è un file regolare"));
     const qint64 size = status.st_size;
-    if (size == 0 || size > MaxFileBytes)
+    if (size == 0 || size > PhotoReader::MaxJpegBytes)
         return broken(path, QStringLiteral("%1 byte").arg(size));
 
     QByteArray bytes(std::min(size, HeadBytes), Qt::Uninitialized);

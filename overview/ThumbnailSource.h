@@ -4,13 +4,10 @@
 #include <QSize>
 #include <QString>
 
-// The one place where the overview and its printed contact sheet read a photo file. Every
-// guard against a file that would hang, exhaust memory or crash the reader is here, so that
-// it can give way to a guard shared with the rest of the program.
+// The one place where the overview and its printed contact sheet read a photo file. It reads
+// only the head of a file whose camera thumbnail is enough, so it keeps guards of its own
+// against a file that would hang or exhaust memory, with the limits of PhotoReader.
 namespace ThumbnailSource {
-
-// A header claiming more pixels than this is refused before anything is decoded.
-inline constexpr qint64 MaxPixels = 200'000'000;
 
 struct Picture
 {

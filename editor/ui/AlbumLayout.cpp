@@ -267,6 +267,7 @@ AlbumWidgets build(QWidget& window)
     const Command& provini = commandOf(EditorCommand::Provini);
     auto* cmdProvini = new HotSpot(*w.lblPosizione);
     cmdProvini->setObjectName(QLatin1String(provini.name));
+    cmdProvini->setAccessibleName(QString::fromUtf8(provini.statusText));
     w.commands[static_cast<std::size_t>(provini.command)] = cmdProvini;
     w.statusTexts.insert(cmdProvini, statusText(provini));
 

@@ -323,6 +323,7 @@ private slots:
             {"btnSalvaFoto", EditorCommand::SalvaFoto},
             {"btnCancFoto", EditorCommand::CancFoto},
             {"btnZoomFoto", EditorCommand::ZoomFoto},
+            {"cmdProvini", EditorCommand::Provini},
         };
         QCOMPARE(commands.size(), qsizetype(EditorCommandCount));
         for (const auto& [objectName, command] : commands) {

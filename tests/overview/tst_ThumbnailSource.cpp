@@ -233,8 +233,8 @@ private slots:
             << "file" << withoutQuantisationTables(jpeg) << int(Outcome::Broken);
         QTest::newRow("claims 60000 x 60000")
             << "file" << withClaimedSize(jpeg, 60000, 60000) << int(Outcome::Broken);
-        QTest::newRow("claims 14143 x 14143")
-            << "file" << withClaimedSize(jpeg, 14143, 14143) << int(Outcome::Broken);
+        QTest::newRow("claims 15812 x 15812, just past the limit")
+            << "file" << withClaimedSize(jpeg, 15812, 15812) << int(Outcome::Broken);
         QTest::newRow("whole") << "file" << jpeg << int(Outcome::Picture);
         QTest::newRow("folder") << "folder" << QByteArray() << int(Outcome::Broken);
         QTest::newRow("FIFO") << "fifo" << QByteArray() << int(Outcome::Broken);

@@ -77,14 +77,15 @@ private slots:
             << QStringList{"provini", path("Vacanze.txt"), out} << "non è un album";
         QTest::newRow("album as output")
             << QStringList{"provini", album, path("Altro.alb")}
-            << "pellicora-tool: " + path("Altro.alb") + " è il nome di un album";
+            << "pellicora-tool: impossibile scrivere il file " + path("Altro.alb") + ": è un album";
         QTest::newRow("its own album as output")
-            << QStringList{"provini", album, album} << "è il nome di un album";
+            << QStringList{"provini", album, album} << ": è un album";
         QTest::newRow("upper-case album as output")
-            << QStringList{"provini", album, path("ALTRO.ALB")} << "è il nome di un album";
+            << QStringList{"provini", album, path("ALTRO.ALB")} << ": è un album";
         QTest::newRow("missing folder")
             << QStringList{"provini", album, path("manca/provini.pdf")}
-            << "pellicora-tool: impossibile scrivere il file " + path("manca/provini.pdf");
+            << "pellicora-tool: impossibile creare il file temporaneo per il file " +
+                   path("manca/provini.pdf");
         QTest::newRow("folder as output")
             << QStringList{"provini", album, path("cartella")} << "impossibile scrivere il file";
     }
