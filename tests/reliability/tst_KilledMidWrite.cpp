@@ -146,11 +146,12 @@ private slots:
         const QString album = program + "Importato.alb";
         AlbumFile(album).close();
         const QDir photos(PhotoStore::photoFolder(program));
-        // The camera's card: the three pictures, each many times, under names that say which.
+        // The camera's card: the three pictures, each many times, under names that say which;
+        // enough of them that no import ends before its kill, however idle the machine.
         const QList<QByteArray> pictures = FileVersions::photoPictures();
         QVERIFY(QDir().mkpath(sandbox.filePath("Scheda SD")));
         QStringList files;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 400; ++i) {
             files << sandbox.filePath(QStringLiteral("Scheda SD/foto%1_%2.jpg").arg(i % 3).arg(i));
             QVERIFY(FileBytes::write(files.last(), pictures[i % 3]));
         }
