@@ -163,12 +163,16 @@ private slots:
         QStringList adopted;
         int printed = 0;
         int cardsWithoutPhoto = 0;
+        int torn = 0;
         for (int kill = 1; kill <= m_kills; ++kill) {
             const KilledRun run = runAndKill(PELLICORA_TOOL, QStringList{"import", album} + files,
                                              killMoment(random));
             QVERIFY2(run.killed, run.errors.constData());
+            // A kill inside a card's write may leave its beginning, which the next append
+            // writes over; its photo is still under its temporary name.
             const qint64 cards = QFileInfo(album).size() / TScheda::Size;
-            QCOMPARE(QFileInfo(album).size(), cards * TScheda::Size);
+            if (QFileInfo(album).size() % TScheda::Size != 0)
+                ++torn;
             for (const QString& name : photos.entryList({"Importato_Foto_*.jpg"}, QDir::Files)) {
                 if (name.section('_', 2).chopped(4).toLongLong() > cards)
                     adopted << QStringLiteral("kill %1: %2 with %3 cards")
@@ -199,11 +203,15 @@ private slots:
                                   "\tsenza data di scatto\n");
         QCOMPARE(FileBytes::read(PhotoStore::photoPath(program, "Importato", cards + 1)),
                  pictures[0]);
+        QCOMPARE(QFileInfo(album).size(), (cards + 1) * TScheda::Size);
 
         qInfo("import: %d kills survived; %lld cards imported, %d of them printed, each with its "
               "photo; no photo before its card; %d kills left the last card without its photo "
-              "(shown with the placeholder); %lld temporary photos left behind",
-              m_kills, cards, printed, cardsWithoutPhoto, qint64(temporaryFiles(photos.path())));
+              "(shown with the placeholder); %d torn cards at the end written over by the next "
+              "import; "
+              "%lld temporary photos left behind",
+              m_kills, cards, printed, cardsWithoutPhoto, torn,
+              qint64(temporaryFiles(photos.path())));
     }
 
     // A file replaced as a whole is, after every kill, its previous version or the new one,
