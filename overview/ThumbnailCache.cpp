@@ -20,7 +20,7 @@ namespace {
 const QString UriKey = QStringLiteral("Thumb::URI");
 const QString MTimeKey = QStringLiteral("Thumb::MTime");
 const QString SizeKey = QStringLiteral("Thumb::Size");
-// The folder of this program's failures, by the specification's fail/<program>-<version>.
+// The folder of this program's failures, by the thumbnail standard's fail/<program>-<version>.
 const QString FailureFolder = QStringLiteral("fail/pellicora-5.0");
 
 // What a URI path may hold as it is, as the desktop's own file URIs write it.

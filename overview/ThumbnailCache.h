@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-// The desktop's shared thumbnail cache, as the freedesktop.org thumbnail specification keeps
+// The desktop's shared thumbnail cache, as the freedesktop.org thumbnail standard keeps
 // it: the "large" thumbnails (at most 256 pixels a side) of the user's personal cache, each a
 // PNG named after the MD5 of the photo's file URI and saying in its text keys which file, as
 // last modified when, it shows. Photos that could not be thumbnailed are remembered in the

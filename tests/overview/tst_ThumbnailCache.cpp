@@ -64,13 +64,13 @@ private slots:
         QTEST(ThumbnailCache::uriOf(path), "uri");
     }
 
-    // The specification's own example, and a file of the program's photo folder.
+    // The thumbnail standard's own example, and a file of the program's photo folder.
     void fileName_data()
     {
         QTest::addColumn<QByteArray>("uri");
         QTest::addColumn<QString>("name");
-        QTest::newRow("specification") << QByteArray("file:///home/jens/photos/me.png")
-                                       << "c6ee772d9e49320e97ec29a7eb5b1697.png";
+        QTest::newRow("the standard's example") << QByteArray("file:///home/jens/photos/me.png")
+                                                << "c6ee772d9e49320e97ec29a7eb5b1697.png";
         QTest::newRow("photo folder")
             << QByteArray("file:///tmp/Album_Fotografico/Viaggi_Foto_1.jpg")
             << "59e62124cd07f644c74a9cb9bdb9681c.png";
@@ -99,9 +99,9 @@ private slots:
         QTEST(folder, "folder");
     }
 
-    // The large thumbnail goes where the specification says, with the keys that name its
+    // The large thumbnail goes where the thumbnail standard says, with the keys that name its
     // photo, readable by its owner only, in folders no one else can enter.
-    void storedThumbnailIsTheSpecifications()
+    void storedThumbnailIsTheStandards()
     {
         QVERIFY(cache().store(photo(), Stamp{1700000000, 7019054}, picture({256, 171}, Qt::red),
                               {6000, 4000}));
@@ -176,7 +176,7 @@ private slots:
                  ThumbnailCache::Found::State::Miss);
     }
 
-    // Not a thumbnail the specification allows: never read into memory.
+    // Not a thumbnail the standard allows: never read into memory.
     void oversizedThumbnailIsAMiss()
     {
         QImage huge = picture({257, 100}, Qt::red);

@@ -112,7 +112,7 @@ class TestDesktopCommand : public QObject
     Q_OBJECT
 
 private slots:
-    // Quoted as the Desktop Entry Specification asks, then escaped as a string value: a
+    // Quoted as the Desktop Entry standard asks, then escaped as a string value: a
     // literal backslash takes four, a dollar sign a backslash pair.
     void execValue_data()
     {
