@@ -28,7 +28,6 @@
 #include "overview/ui/TfrmProvini.h"
 #include "search/ui/TfrmTrovaAlbum.h"
 #include "shell/ui/HelpWindow.h"
-#include "storage/AlbumFile.h"
 #include "storage/IoError.h"
 #include "storage/PhotoExif.h"
 #include "storage/PhotoStore.h"
@@ -397,10 +396,9 @@ void TfrmAlbum::importPhotos(const QStringList& files)
 
 void TfrmAlbum::showStoredCard(qint64 position)
 {
+    // Shown as browsing shows it; nothing is saved.
     try {
-        AlbumFile album = AlbumFile::openForReading(m_albumPath);
-        album.seek(position);
-        album.read(m_scheda);
+        AlbumAccess::read(m_albumPath, position, m_scheda);
     } catch (const IoError& error) {
         reportAccessError(error);
         return;
@@ -440,17 +438,8 @@ void TfrmAlbum::openFindWindow()
 void TfrmAlbum::openOverview()
 {
     TfrmProvini window(this, context(), m_albumPath, m_albumName, m_position);
-    const auto position = window.run();
-    if (!position)
-        return;
-    // The card is shown as browsing shows it; nothing is saved.
-    try {
-        AlbumAccess::read(m_albumPath, *position, m_scheda);
-    } catch (const IoError& error) {
-        reportAccessError(error);
-        return;
-    }
-    subMostraScheda(*position);
+    if (const auto position = window.run())
+        showStoredCard(*position);
 }
 
 void TfrmAlbum::openAttachFilesWindow()
